@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/Singleton.h"
+#include "core/audio/AudioConfig.h"
+#include "core/audio/AudioPlayer.h"
+
+namespace Tolvan {
+
+// Plays effects and music, and keeps the player's two switches for them. Paths are whole: "Audio/click1".
+class AudioManager final : public Singleton<AudioManager> {
+ public:
+  bool Music();
+  // Pauses or resumes the music that is playing.
+  void SetMusic(bool on);
+  bool Sound();
+  // Effects that have started play on.
+  void SetSound(bool on);
+
+  // `loopNum` times, or until StopAudio for 0 or less.
+  void PlayAudio(const std::string& path, int loopNum = 1, float delay = 0);
+  void PlayAudio(const std::shared_ptr<AudioClip>& clip, int loopNum = 1, float delay = 0);
+  void StopAudio();
+
+  // Loops; `isSingle` stops all other music first.
+  void PlayBgAudio(const std::string& path, bool isSingle = true);
+  void PlayBgAudio(const std::shared_ptr<AudioClip>& clip, bool isSingle = true);
+  void PauseBgAudio(bool paused);
+  void StopBgAudio();
+
+  // Null if there is no such clip.
+  std::shared_ptr<AudioClip> GetAudioClip(const std::string& path);
+  // An idle effect player; they take turns.
+  AudioPlayer& GetAudioPlayer();
+
+ private:
+  static constexpr size_t defaultNum = 3;
+  static constexpr int kNotRead = -1;
+
+  // As stored: 0 is on, 1 is off.
+  int _music = kNotRead;
+  int _sound = kNotRead;
+  std::deque<AudioPlayer> audioPool = std::deque<AudioPlayer>(defaultNum);
+  size_t poolIdx = 0;
+  std::deque<AudioPlayer> bgAudioList = std::deque<AudioPlayer>(1);
+  std::map<std::string, std::shared_ptr<AudioClip>> cacheAudio;
+};
+
+}  // namespace Tolvan

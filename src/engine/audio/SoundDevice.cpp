@@ -1,0 +1,101 @@
+#include "engine/audio/SoundDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/base/Log.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+// SDL_mixer streams one clip at a time, beside its numbered channels. A loop this long counts as music and takes it.
+constexpr int kStreamChannel = -1;
+constexpr float kShortestMusic = 4;
+
+SDL_RWops* Reader(const AudioClip& clip) {
+  return SDL_RWFromConstMem(clip.Bytes().data(), static_cast<int>(clip.Bytes().size()));
+}
+
+std::nullopt_t Unplayable(const AudioClip& clip) {
+  Log::Error("cannot play \"{}\": {}", clip.Address(), Mix_GetError());
+  return std::nullopt;
+}
+
+}  // namespace
+
+struct SoundDevice::Stream {
+  explicit Stream(std::shared_ptr<AudioClip> source) : clip(source), music(Mix_LoadMUS_RW(Reader(*clip), 1)) {}
+  ~Stream() { Mix_FreeMusic(music); }
+  std::shared_ptr<AudioClip> clip;
+  Mix_Music* music;
+};
+
+struct SoundDevice::Samples {
+  explicit Samples(const AudioClip& clip) : chunk(Mix_LoadWAV_RW(Reader(clip), 1)) {}
+  ~Samples() { Mix_FreeChunk(chunk); }
+  Mix_Chunk* chunk;
+};
+
+std::future<std::unique_ptr<SoundDevice>> SoundDevice::Open() {
+  // SDL counts the users of its subsystems without a lock, so the one that audio shares is taken on this thread first.
+  SDL_InitSubSystem(SDL_INIT_EVENTS);
+  return std::async(std::launch::async, []() -> std::unique_ptr<SoundDevice> {
+    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0)
+      return std::unique_ptr<SoundDevice>(new SoundDevice);
+    Log::Info("playing without sound: {}", Mix_GetError());
+    return nullptr;
+  });
+}
+
+SoundDevice::SoundDevice() = default;
+
+SoundDevice::~SoundDevice() {
+  stream_.reset();
+  decoded_.clear();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::optional<int> SoundDevice::Play(const std::shared_ptr<AudioClip>& clip, bool loop) {
+  return loop && clip->Length() >= kShortestMusic && !stream_ ? PlayStreamed(clip) : PlayDecoded(clip, loop);
+}
+
+std::optional<int> SoundDevice::PlayStreamed(const std::shared_ptr<AudioClip>& clip) {
+  auto stream = std::make_unique<Stream>(clip);
+  if (!stream->music || Mix_PlayMusic(stream->music, -1) != 0) return Unplayable(*clip);
+  stream_ = std::move(stream);
+  return kStreamChannel;
+}
+
+std::optional<int> SoundDevice::PlayDecoded(const std::shared_ptr<AudioClip>& clip, bool loop) {
+  auto& samples = decoded_[clip];
+  if (!samples) samples = std::make_unique<Samples>(*clip);
+  if (!samples->chunk) return Unplayable(*clip);
+
+  int channel = 0;
+  while (taken_.contains(channel)) ++channel;
+  if (channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(channel + 1);
+  if (Mix_PlayChannel(channel, samples->chunk, loop ? -1 : 0) < 0) return Unplayable(*clip);
+  taken_.insert(channel);
+  return channel;
+}
+
+void SoundDevice::Stop(int channel) {
+  if (channel == kStreamChannel) return stream_.reset();
+  Mix_HaltChannel(channel);
+  taken_.erase(channel);
+}
+
+void SoundDevice::SetPaused(int channel, bool paused) {
+  if (channel == kStreamChannel)
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+  else
+    paused ? Mix_Pause(channel) : Mix_Resume(channel);
+}
+
+bool SoundDevice::HasEnded(int channel) const { return channel != kStreamChannel && !Mix_Playing(channel); }
+
+}  // namespace Engine
