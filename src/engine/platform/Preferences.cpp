@@ -1,0 +1,139 @@
+#include "engine/platform/Preferences.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "engine/base/Error.h"
+#include "engine/base/Files.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFramesBetweenRetries = 120;
+
+bool Exists(const fs::path& path) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(path, ignored));
+}
+
+// The first of "<name>.damaged-1", "-2", ... that is free, or that holds this very text already.
+fs::path DamagedPath(const fs::path& folder, std::string_view name, const std::string* text = nullptr) {
+  for (int number = 1;; ++number) {
+    const fs::path path = folder / fmt::format("{}.damaged-{}", name, number);
+    if (!Exists(path) || (text && ReadFile(path) == *text)) return path;
+  }
+}
+
+template <class T>
+bool Fits(const nlohmann::json& number) {
+  return number.get<double>() >= std::numeric_limits<T>::lowest() &&
+         number.get<double>() <= std::numeric_limits<T>::max();
+}
+
+}  // namespace
+
+Preferences::Preferences() { World::Current().On(Phase::EndOfFrame, {this, &Preferences::FlushWhenDue}); }
+
+Preferences::~Preferences() { Flush(); }
+
+fs::path Preferences::DefaultFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / "qarindel";
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    const passwd* user = getpwuid(getuid());
+    home = user ? user->pw_dir : ".";
+  }
+  return fs::path(home) / ".local/share/qarindel";
+}
+
+void Preferences::Open(const fs::path& folder) {
+  folder_ = folder;
+  const fs::path file = folder_ / kFileName;
+  if (!Exists(file)) return;
+  if (const auto text = ReadFile(file); text && Load(*text)) return;
+  Log::Error("{} cannot be read: it is set aside, and the game starts afresh", file.string());
+  unreadableInTheWay_ = true;
+  SetAsideUnreadable();  // If this fails, no write goes ahead until it has worked.
+}
+
+bool Preferences::Load(const std::string& text) {
+  const auto json = nlohmann::json::parse(text, nullptr, false);
+  if (!json.is_object()) return false;
+  decltype(values_) loaded;
+  for (const auto& [key, value] : json.items()) {
+    if (value.is_string())
+      loaded[key] = value.get<std::string>();
+    else if (value.is_number_integer() && Fits<int>(value))
+      loaded[key] = value.get<int>();
+    else if (value.is_number_float() && Fits<float>(value))
+      loaded[key] = value.get<float>();
+    else
+      return false;
+  }
+  loaded.merge(values_);
+  values_ = std::move(loaded);
+  return true;
+}
+
+std::string Preferences::Text() const {
+  auto json = nlohmann::json::object();
+  for (const auto& entry : values_) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+  return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
+
+std::error_code Preferences::SetAsideUnreadable() {
+  std::error_code error;
+  if (unreadableInTheWay_ && Exists(folder_ / kFileName))
+    fs::rename(folder_ / kFileName, DamagedPath(folder_, kFileName), error);
+  unreadableInTheWay_ = static_cast<bool>(error);
+  return error;
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+  if (!std::isfinite(value)) throw Error("the preference \"{}\" cannot hold {}", key, value);
+  Set(key, value);
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+  if (const auto entry = values_.find(key); entry != values_.end() && entry->second == value) return;
+  values_.insert_or_assign(std::string(key), std::move(value));
+  changed_ = true;
+}
+
+void Preferences::DeleteKey(std::string_view key) { changed_ |= values_.erase(std::string(key)) > 0; }
+
+bool Preferences::Flush() {
+  if (!changed_ || folder_.empty()) return true;
+  std::error_code error = SetAsideUnreadable();
+  if (!error) error = ReplaceFile(folder_ / kFileName, Text());
+  if (error && !failing_) Log::Error("cannot save to {}: {}; trying again", folder_.string(), error.message());
+  if (!error && failing_) Log::Info("saving to {} works again", folder_.string());
+  changed_ = failing_ = static_cast<bool>(error);
+  framesUntilRetry_ = error ? kFramesBetweenRetries : 0;
+  return !error;
+}
+
+void Preferences::FlushWhenDue() {
+  if (framesUntilRetry_ > 0)
+    --framesUntilRetry_;
+  else
+    Flush();
+}
+
+void Preferences::KeepDamaged(std::string_view key, const std::string& text) const {
+  if (folder_.empty()) return;
+  const fs::path path = DamagedPath(folder_, fs::path(key).filename().string(), &text);
+  if (const auto error = ReplaceFile(path, text)) Log::Error("cannot write {}: {}", path.string(), error.message());
+}
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/base/Object.h"
+
+namespace Engine {
+
+// The service that keeps values from run to run. It lives in memory alone until it is opened; from then on its file
+// is replaced atomically at the end of every frame that changed it, and once more when the world ends.
+class Preferences : public Object {
+ public:
+  static constexpr std::string_view kFileName = "preferences.json";
+
+  Preferences();
+  ~Preferences() override;
+
+  // The game's folder within the user's data folder.
+  static std::filesystem::path DefaultFolder();
+  // Takes the values of the store in that folder. A store that cannot be read is set aside, never overwritten.
+  void Open(const std::filesystem::path& folder);
+  // Empty until opened.
+  const std::filesystem::path& Folder() const { return folder_; }
+
+  // A missing key, or a value of another type, gives the fallback.
+  int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
+  float GetFloat(std::string_view key, float fallback = 0) const { return Get(key, fallback); }
+  std::string GetString(std::string_view key, const std::string& fallback = {}) const { return Get(key, fallback); }
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  // Throws for an infinity or NaN, which the file could not hold.
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+  bool HasKey(std::string_view key) const { return values_.contains(key); }
+  void DeleteKey(std::string_view key);
+
+  // Writes the changes now. False if that failed: the first failure is logged, and the write is tried again.
+  bool Flush();
+  // Puts a text that its reader cannot use into a file of its own beside the store, before a fresh one replaces it.
+  void KeepDamaged(std::string_view key, const std::string& text) const;
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+
+  template <class T>
+  T Get(std::string_view key, const T& fallback) const {
+    const auto entry = values_.find(key);
+    const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+    return value ? *value : fallback;
+  }
+  void Set(std::string_view key, Value value);
+  bool Load(const std::string& text);
+  std::string Text() const;
+  std::error_code SetAsideUnreadable();
+  void FlushWhenDue();
+
+  std::map<std::string, Value, std::less<>> values_;
+  std::filesystem::path folder_;
+  bool changed_ = false;
+  bool unreadableInTheWay_ = false;
+  bool failing_ = false;
+  int framesUntilRetry_ = 0;
+};
+
+}  // namespace Engine
