@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Math.h"
+#include "engine/render/Bitmap.h"
+
+namespace Engine {
+
+// A vector picture. The renderer rasterises it at the size it is shown.
+class Picture final : public Asset {
+ public:
+  static constexpr std::string_view kExtension = ".svg";
+  explicit Picture(std::string svg);
+
+  // Of its viewBox, in canvas units.
+  Vec2 Size() const { return viewSize_; }
+  // Stretched to exactly this size. Safe to call from any thread.
+  Bitmap Rasterise(int width, int height) const { return RasteriseRows(width, height, 0, height); }
+  // A band of the same, so that several threads can share a large picture.
+  Bitmap RasteriseRows(int width, int height, int firstRow, int rowCount) const;
+
+ private:
+  std::string svg_;
+  size_t rootTagEnd_ = 0;
+  Vec2 viewOrigin_, viewSize_;
+};
+
+}  // namespace Engine
