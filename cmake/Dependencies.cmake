@@ -19,3 +19,8 @@ target_compile_definitions(portable_libraries INTERFACE GLM_FORCE_CTOR_INIT)
 # What only the engine may see.
 add_library(system_libraries INTERFACE)
 target_link_libraries(system_libraries INTERFACE PkgConfig::SYSTEM box2d::box2d spdlog::spdlog)
+
+find_file(QARINDEL_FONT_FILE NotoSansCJK-Bold.ttc REQUIRED
+          PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES opentype/noto noto-cjk)
+set_property(SOURCE src/engine/text/Typeface.cpp
+             PROPERTY COMPILE_DEFINITIONS QARINDEL_FONT_FILE="${QARINDEL_FONT_FILE}")

@@ -14,29 +14,22 @@ class LabelLocalize final : public Component {
  public:
   static void Describe(ClassInfo& info);
   static std::string GetLocalizedString(const StringTable& table, const std::string& entryName);
+  // The entry of that name, or the name itself.
+  static std::string Translate(const std::string& key);
+  // Without such an entry, the label keeps its text. Tables are read on the spot, so there is never a wait.
+  static void ShowEntry(Label& label, const std::string& key);
 
-  // Shows that entry. Without one, the label keeps its text.
   void UpdateString(const std::string& key);
 
-  // Confirms each lookup a frame later, from a routine.
-  bool useRoutine = false;
   // Code sets the label's text, so creation leaves it alone.
   bool isTextDynamic = false;
 
  private:
-  // Tables are read on the spot, so a lookup is done as soon as it is made.
-  struct Lookup {
-    bool failed = false;
-    std::string result;
-  };
-
   void OnCreate() override;
   void OnActivate() override;
   void OnDeactivate() override;
 
   void OnCheckFont();
-  void SetString(const Lookup& lookup);
-  Routine LoadStringWithRoutine(Lookup lookup);
   void OnTablesChanged();
   void LoadStrings(const StringTable& table);
 

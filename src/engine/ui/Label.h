@@ -10,8 +10,6 @@
 
 namespace Engine {
 
-class TextLayout;
-
 // Text in the node's rectangle: ink, centred, wrapped into balanced lines and shrunk until it fits. A rectangle
 // without a width or a height sets no limit that way.
 class Label : public Graphic {
@@ -57,11 +55,12 @@ class Label : public Graphic {
   struct Cache;
 
   Typeface& Face() const;
-  Cache& FreshCache() const;
-  const TextLayout& Layout() const;
+  Cache& Measured() const;
+  Cache& Fitted() const;
+  void DrawGlyphs(DrawList& list, bool asOutline) const;
 
   std::string text_;
-  mutable std::unique_ptr<Cache> cache_;
+  std::unique_ptr<Cache> cache_;
 };
 
 }  // namespace Engine
