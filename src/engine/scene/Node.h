@@ -36,6 +36,8 @@ class Node final : public Object {
   bool persistent = false;
   // Multiplies the alpha of everything drawn on and below this node, which makes any node a fade group.
   float opacity = 1;
+  // Scales what is drawn on and below this node about its centre, and nothing else: no position, hit or collider.
+  float drawScale = 1;
 
   // --- Tree. Paths, indexes and counts include hidden nodes.
 
