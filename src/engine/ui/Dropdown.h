@@ -24,7 +24,6 @@ class Dropdown final : public Button {
  private:
   void OnCreate() override;
   void OnDeactivate() override;
-  void SetOpen(bool open);
   void Pick(int index);
 
   // Template fields: the list, the label that repeats the picked option's text, and the option picked at first.
@@ -33,7 +32,6 @@ class Dropdown final : public Button {
   int value_ = 0;
 
   std::vector<Ref<Node>> options_;
-  Ref<Node> blocker_;
 };
 
 }  // namespace Engine

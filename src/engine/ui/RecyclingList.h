@@ -57,10 +57,11 @@ class RecyclingList : public ScrollView {
   float RowTop(int index) const { return paddingTop + index / Columns() * (rowHeight + rowSpacing); }
   float OffsetFor(int index, float place) const;
   Routine Scroll(float to, float seconds, Ease ease);
-  void FillView();
-  void Assign(int index);
-  void Place(const Cell& cell) const;
+  void FillView(bool afresh = false);
+  Node& TakeCell(int index);
+  void Show(Node& cell, int index);
 
+  bool ready_ = false;
   int count_ = 0;
   std::vector<Cell> cells_;
   RoutineId scrolling_ = RoutineId::None;

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class Image;
+
 // A value from 0 to 1 along its node, set by pressing or dragging a picture on or below the node.
 class Slider : public Component, public PointerDownHandler, public DragHandler {
  public:
@@ -15,10 +17,11 @@ class Slider : public Component, public PointerDownHandler, public DragHandler {
   Event<float> onValueChanged;
   bool interactable = true;
   Direction direction = Direction::LeftToRight;
-  // Optional. A filled image gets the value as its fill amount; any other node is anchored over that share of its
-  // parent.
+  // The three ways to show the value are all optional. This is anchored over the value's share of its parent.
   Ref<Node> fill;
-  // Optional; anchored at the value's share of its parent, which is then the track that fingers are measured on.
+  // Gets the value as its fill amount.
+  Ref<Image> filledImage;
+  // Anchored at the value's share of its parent, which is then the track that fingers are measured on.
   Ref<Node> handle;
 
   float Value() const { return value_; }
