@@ -43,9 +43,7 @@ void RecyclingList::Relayout() {
   Refresh();
 }
 
-void RecyclingList::Refresh() {
-  FillView(true);
-}
+void RecyclingList::Refresh() { FillView(true); }
 
 Node* RecyclingList::CellOf(int index) const {
   const auto cell = std::ranges::find(cells_, index, &Cell::index);
