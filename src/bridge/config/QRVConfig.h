@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct QRVConfigData {
   // Empty unless every piece is a decimal int.
   static std::vector<int> SplitStrReturnInts(const std::string& str, char p);
 
+  // Each member that is named like a field sets it; one that does not fit its field throws.
+  void ReadMembers(const nlohmann::json& object);
   // Takes skipTime and skipCount from skip_trigger, or 10 and 8 if it does not hold two ints.
   void Init();
   void RandomLevel() { levelRandomIndex = 1; }
