@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/animation/KeyframePlayer.h"
+
+namespace Engine {
+
+// One animation that code plays and stops. Template fields: `clip`, `loop`, `autoPlay`, `speed`.
+class ClipAnimation final : public KeyframePlayer {
+ public:
+  static void Describe(ClassInfo& info);
+
+  // From the start; on a hidden node it waits until that is shown.
+  void Play() { Start(&clip_, loop); }
+  // Leaves the nodes as they are.
+  void Stop() { Start(nullptr, false); }
+
+  bool loop = false;
+  // Plays whenever the node is shown.
+  bool autoPlay = false;
+
+ private:
+  void OnActivate() override;
+
+  Animation clip_;
+};
+
+}  // namespace Engine
