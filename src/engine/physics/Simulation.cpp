@@ -1,0 +1,170 @@
+#include "engine/physics/Simulation.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/physics/Shapes.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kGravity = 9.81f;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+constexpr float kLeastMass = 1e-4f;
+// A body's pieces are worked out afresh in every step, through world space, and so differ by rounding.
+constexpr float kSameWithin = 1e-3f;
+
+bool Alike(const Convex& a, const Convex& b) {
+  const auto near = [](Vec2 p, Vec2 q) { return glm::distance(p, q) < kSameWithin; };
+  return std::abs(a.radius - b.radius) < kSameWithin && std::ranges::equal(a.Corners(), b.Corners(), near);
+}
+
+b2BodyType TypeOf(BodyType type) {
+  return type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
+}
+
+// Spread evenly over its shapes.
+void SetMass(b2Body& body, float mass) {
+  body.ResetMassData();
+  b2MassData data;
+  body.GetMassData(&data);
+  if (data.mass > 0) data.I *= mass / data.mass;
+  data.mass = mass;
+  // Box2D asserts that some inertia is left around the centre, which rounding can undo for a speck far from its node.
+  if (data.I <= 1.001f * mass * data.center.LengthSquared()) data.I = 0;
+  body.SetMassData(&data);
+}
+
+// Erases what this step has not met, and clears the marks for the next.
+template <class Map>
+void SweepUnseen(Map& map) {
+  std::erase_if(map, [](const auto& entry) { return !entry.second.seen; });
+  for (auto& entry : map) entry.second.seen = false;
+}
+
+Collider* ColliderOf(b2Fixture& fixture) { return reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
+
+}  // namespace
+
+Simulation::Simulation() : world_(std::make_unique<b2World>(b2Vec2{0, -kGravity})) { world_->SetAllowSleeping(false); }
+
+Simulation::~Simulation() = default;
+
+std::vector<ColliderPair> Simulation::Step(const std::vector<RigidBody*>& bodies,
+                                           const std::vector<Collider*>& colliders) {
+  for (const RigidBody* body : bodies) Place(*body);
+  for (Collider* collider : colliders)
+    if (!collider->isTrigger) Mirror(*collider);
+  DropUnseen();
+  for (const RigidBody* body : bodies) Configure(*body, bodies_.at(body->Id()));
+
+  world_->Step(kFrameTime, kVelocityIterations, kPositionIterations);
+
+  for (RigidBody* body : bodies) ReadBack(*body, bodies_.at(body->Id()));
+  for (const RigidBody* source : bodies) {
+    if (source->type != BodyType::Dynamic) continue;
+    Body& body = bodies_.at(source->Id());
+    body.position = source->GetNode().Position();
+    body.angle = source->GetNode().WorldAngle();
+  }
+  return Touching();
+}
+
+Simulation::Body& Simulation::Place(const Component& owner) {
+  Body& body = bodies_[owner.Id()];
+  if (std::exchange(body.seen, true)) return body;
+  if (const b2BodyDef atOrigin; !body.body) body.body = world_->CreateBody(&atOrigin);
+  const Vec2 position = owner.GetNode().Position();
+  const float angle = owner.GetNode().WorldAngle();
+  if (position != body.position || angle != body.angle) body.body->SetTransform(ToBox2d(position), Radians(angle));
+  body.position = position;
+  body.angle = angle;
+  return body;
+}
+
+void Simulation::Mirror(Collider& collider) {
+  const RigidBody* owner = collider.Body();
+  Body& body = owner ? Place(*owner) : Place(collider);
+  Solid& solid = body.solids[collider.Id()];
+  solid.seen = true;
+
+  std::vector<Convex> pieces;
+  const Transform worldToBody = Transform::From(body.position, body.angle, Vec2{1}).Inverse();
+  collider.AppendPieces(worldToBody * collider.GetNode().WorldTransform(), pieces);
+  if (!std::ranges::equal(pieces, solid.pieces, Alike)) {
+    ClearFixtures(body, solid);
+    solid.pieces = std::move(pieces);
+    for (const Convex& piece : solid.pieces)
+      ForEachShape(piece, [&](const b2Shape& shape) {
+        // Made weightless first, or each one would have the whole body weighed again.
+        b2Fixture* fixture = solid.fixtures.emplace_back(body.body->CreateFixture(&shape, 0));
+        fixture->SetDensity(1);
+        fixture->GetUserData().pointer = reinterpret_cast<uintptr_t>(&collider);
+      });
+  }
+
+  const PhysicsMaterial* material = collider.material || !owner ? collider.material.get() : owner->material.get();
+  for (b2Fixture* fixture : solid.fixtures) {
+    fixture->SetFriction(material ? material->friction : PhysicsMaterial::kUsualFriction);
+    fixture->SetRestitution(material ? material->bounciness : 0);
+  }
+}
+
+void Simulation::DropUnseen() {
+  for (auto& [id, body] : bodies_) {
+    if (!body.seen) {
+      world_->DestroyBody(body.body);
+      continue;
+    }
+    for (auto& [colliderId, solid] : body.solids)
+      if (!solid.seen) ClearFixtures(body, solid);
+    SweepUnseen(body.solids);
+  }
+  SweepUnseen(bodies_);
+}
+
+void Simulation::ClearFixtures(Body& body, Solid& solid) {
+  for (b2Fixture* fixture : std::exchange(solid.fixtures, {})) body.body->DestroyFixture(fixture);
+  body.weighed = 0;
+}
+
+void Simulation::Configure(const RigidBody& source, Body& body) {
+  b2Body& target = *body.body;
+  if (target.GetType() != TypeOf(source.type) || target.IsFixedRotation() != source.freezeRotation) body.weighed = 0;
+  target.SetType(TypeOf(source.type));
+  target.SetFixedRotation(source.freezeRotation);
+  if (const float mass = std::max(source.mass, kLeastMass); std::exchange(body.weighed, mass) != mass)
+    SetMass(target, mass);
+  target.SetGravityScale(source.gravityScale);
+  target.SetBullet(source.continuous);
+  target.SetLinearVelocity({source.freezeX ? 0 : source.velocity.x, source.velocity.y});
+  target.SetAngularVelocity(source.freezeRotation ? 0 : Radians(source.angularVelocity));
+}
+
+void Simulation::ReadBack(RigidBody& target, const Body& body) {
+  b2Body& source = *body.body;
+  const bool driven = target.type == BodyType::Dynamic || target.velocity != Vec2{0} || target.angularVelocity != 0;
+  target.velocity = FromBox2d(source.GetLinearVelocity());
+  target.angularVelocity = Degrees(source.GetAngularVelocity());
+  if (!driven || target.type == BodyType::Static) return;
+  if (target.freezeX) {
+    // Box2D has no such constraint, so what a contact pushed sideways is taken back.
+    target.velocity.x = 0;
+    source.SetTransform({body.position.x, source.GetPosition().y}, source.GetAngle());
+  }
+  target.GetNode().SetPosition(FromBox2d(source.GetPosition()));
+  target.GetNode().SetWorldAngle(Degrees(source.GetAngle()));
+}
+
+std::vector<ColliderPair> Simulation::Touching() const {
+  std::vector<ColliderPair> pairs;
+  for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
+    if (!contact->IsTouching()) continue;
+    const ColliderPair pair{ColliderOf(*contact->GetFixtureA()), ColliderOf(*contact->GetFixtureB())};
+    if (std::ranges::find(pairs, pair) == pairs.end()) pairs.push_back(pair);
+  }
+  return pairs;
+}
+
+}  // namespace Engine
