@@ -1,0 +1,36 @@
+#include "ui/framework/SpriteFrameItem.h"
+
+#include "engine/ui/Image.h"
+
+namespace Tolvan {
+
+REGISTER_COMPONENT(SpriteFrameItem);
+
+void SpriteFrameItem::Describe(ClassInfo& info) {
+  Component::Describe(info);
+  info.Field("cutTime", &SpriteFrameItem::cutTime);
+}
+
+void SpriteFrameItem::OnFirstFrame() {
+  for (Image* image : GetNode().GetInChildren<Image>()) imageList.emplace_back(image);
+}
+
+void SpriteFrameItem::OnFrame() {
+  curTime += kFrameTime;
+  // Summed frame times fall a hair short of a whole number of frames.
+  if (curTime < cutTime - kFrameTime / 100 || imageList.empty()) return;
+  curTime = 0;
+  index %= imageList.size();
+  for (size_t i = 0; i < imageList.size(); ++i) {
+    Image* image = imageList[i].Get();
+    if (!image) continue;
+    // Hiding its own node would stop the flip book for good.
+    if (&image->GetNode() == &GetNode())
+      image->SetEnabled(i == index);
+    else
+      image->GetNode().SetActive(i == index);
+  }
+  ++index;
+}
+
+}  // namespace Tolvan
