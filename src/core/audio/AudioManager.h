@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Singleton.h"
@@ -39,11 +40,9 @@ class AudioManager final : public Singleton<AudioManager> {
 
  private:
   static constexpr size_t defaultNum = 3;
-  static constexpr int kNotRead = -1;
 
-  // As stored: 0 is on, 1 is off.
-  int _music = kNotRead;
-  int _sound = kNotRead;
+  // Unset until read from the preferences.
+  std::optional<bool> _music, _sound;
   std::deque<AudioPlayer> audioPool = std::deque<AudioPlayer>(defaultNum);
   size_t poolIdx = 0;
   std::deque<AudioPlayer> bgAudioList = std::deque<AudioPlayer>(1);
