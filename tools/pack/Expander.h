@@ -11,7 +11,6 @@ struct ExpandedNode {
   // Its shorthands and components.
   Value keys = Value::Map({});
   std::vector<ExpandedNode> children;
-
 };
 
 // Puts a template together from the files that it uses. What is wrong is reported and left out.

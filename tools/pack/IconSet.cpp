@@ -68,10 +68,9 @@ XmlElement IconSet::Draw(const std::string& name, Source source) const {
   if (entry == icons_.end())
     throw Problem(source, "unknown icon \"{}\" (similar: {})", name, fmt::join(Similar(name), ", "));
   const Icon& icon = entry->second;
-  XmlElement svg =
-      ParseXml(fmt::format(R"(<svg viewBox="0 0 {} {}" width="{}" height="{}">{}</svg>)", icon.width, icon.height,
-                           kNativeWidth, kNativeWidth * icon.height / icon.width, icon.body),
-               source.file);
+  XmlElement svg = ParseXml(fmt::format(R"(<svg viewBox="0 0 {} {}" width="{}" height="{}">{}</svg>)", icon.width,
+                                        icon.height, kNativeWidth, kNativeWidth * icon.height / icon.width, icon.body),
+                            source.file);
   DropEffects(svg);
   return svg;
 }

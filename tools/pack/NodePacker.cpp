@@ -47,12 +47,14 @@ void AddTrigger(const Value& trigger, Value& components) {
   const Source source = trigger.source;
   if (trigger.Text() != "item" && trigger.text != "target")
     throw Problem(source, "trigger: expected item or target, not \"{}\"", trigger.text);
-  if (trigger.text == "item") ComponentOf(components, "RigidBody", source).Set("type", Value::Plain("Kinematic", source));
+  if (trigger.text == "item")
+    ComponentOf(components, "RigidBody", source).Set("type", Value::Plain("Kinematic", source));
   ComponentOf(components, "BoxCollider", source).Set("isTrigger", Value::Plain("true", source));
 }
 
 void AddNamedComponent(const Value& fields, Value& components) {
-  if (!std::isupper(static_cast<unsigned char>(fields.key[0]))) throw Problem(fields.source, "unknown key \"{}\"", fields.key);
+  if (!std::isupper(static_cast<unsigned char>(fields.key[0])))
+    throw Problem(fields.source, "unknown key \"{}\"", fields.key);
   Value& component = ComponentOf(components, fields.key, fields.source);
   for (const Value& field : fields.Members()) component.MergeMember(field);
 }
@@ -79,7 +81,8 @@ void PackPlacement(const Value& keys, Value& packed) {
 bool IsStretched(const Value& packed) {
   const auto anchor = [&](const char* name) {
     const Value* value = packed.Find(name);
-    if (value && value->IsList() && value->items.size() == 2) return std::pair(value->items[0].Number(), value->items[1].Number());
+    if (value && value->IsList() && value->items.size() == 2)
+      return std::pair(value->items[0].Number(), value->items[1].Number());
     const double both = value ? value->Number() : 0.5;
     return std::pair(both, both);
   };

@@ -19,7 +19,8 @@ class Output {
   void Write(const std::string& address, const std::string& bytes, Source source);
   void WriteJson(const std::string& address, const Json& json, Source source);
 
-  // For what is slow to make: keeps the last run's file if that was made from the same recipe, and tells whether it did.
+  // For what is slow to make: keeps the last run's file if that was made from the same recipe, and tells whether it
+  // did.
   bool Keep(const std::string& address, const std::string& recipe, Source source);
   void WriteMade(const std::string& address, const std::string& bytes, const std::string& recipe, Source source);
 

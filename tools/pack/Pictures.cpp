@@ -11,7 +11,8 @@ constexpr std::string_view kIconPrefix = "icon:";
 
 Pictures::Pictures(const Content& content, const IconSet& icons, Output& output, Problems& problems)
     : content_(content), icons_(icons), output_(output), problems_(problems) {
-  for (const ContentFile* file : content.All(Role::Picture)) problems.Attempt([&] { Pack("/" + file->path, {file->path}); });
+  for (const ContentFile* file : content.All(Role::Picture))
+    problems.Attempt([&] { Pack("/" + file->path, {file->path}); });
 }
 
 bool Pictures::IsReference(std::string_view text) { return text.starts_with(kIconPrefix) || text.ends_with(".svg"); }

@@ -14,8 +14,9 @@ namespace {
 using Engine::Rect;
 using Engine::Vec2;
 
-const std::set<std::string_view> kKnownElements{"g",       "path", "rect",           "circle",         "ellipse", "line",
-                                                "polyline", "polygon", "defs", "linearGradient", "radialGradient", "stop"};
+const std::set<std::string_view> kKnownElements{"g",       "path",           "rect",           "circle",
+                                                "ellipse", "line",           "polyline",       "polygon",
+                                                "defs",    "linearGradient", "radialGradient", "stop"};
 constexpr const char* kUnknownAttributes[] = {"clip-path", "mask", "filter", "class", "style", "transform-origin"};
 
 std::optional<double> NumberOf(const XmlElement& element, std::string_view attribute) {
@@ -99,7 +100,8 @@ void SvgFlattener::CopyChildren(const XmlElement& element, const Scope& scope, X
   for (const XmlElement& child : element.children) {
     if (child.name == "title" || child.name == "desc") continue;
     // Shapes in <defs> are copied to where they are used, so only its gradients stay.
-    const bool isShape = child.name == "use" || (kKnownElements.contains(child.name) && !child.name.ends_with("Gradient"));
+    const bool isShape =
+        child.name == "use" || (kKnownElements.contains(child.name) && !child.name.ends_with("Gradient"));
     if (element.name == "defs" && isShape) continue;
     problems_.Attempt([&] { out.children.push_back(Copy(child, scope)); });
   }
@@ -175,7 +177,8 @@ void SvgFlattener::ResolvePaint(XmlElement& element, const char* paint, const ch
   const auto color = Engine::Color::Parse(value);
   if (!color) throw Problem(element.source, "unknown colour \"{}\" (write #rrggbb or a name of the palette)", value);
   value = Hex(*color);
-  if (color->a < 1) element.attributes[opacity] = fmt::format("{:.3g}", color->a * NumberOf(element, opacity).value_or(1));
+  if (color->a < 1)
+    element.attributes[opacity] = fmt::format("{:.3g}", color->a * NumberOf(element, opacity).value_or(1));
 }
 
 }  // namespace Pack

@@ -15,8 +15,10 @@ constexpr int kSignInDays = 7;
 constexpr int kShopIds[] = {2, 3, 4};
 constexpr int kTextIdsPerLevel = 10, kHighestLevelId = 99999;
 // For each of kLevelTexts.
-constexpr std::array<const char*, kLevelTexts.size()> kTextColumns{"title", "des", "completeDes", "tipsInfo", "answerInfo"};
-constexpr std::pair<const char*, const char*> kTextTables[] = {{"En", "en"}, {"Jp", "jp"}, {"Kr", "kr"}, {"Tw", "tw"}, {"Zh", "tw"}};
+constexpr std::array<const char*, kLevelTexts.size()> kTextColumns{"title", "des", "completeDes", "tipsInfo",
+                                                                   "answerInfo"};
+constexpr std::pair<const char*, const char*> kTextTables[] = {
+    {"En", "en"}, {"Jp", "jp"}, {"Kr", "kr"}, {"Tw", "tw"}, {"Zh", "tw"}};
 
 int PositiveInteger(const Value& value) {
   if (value.Integer() <= 0) throw Problem(value.source, "{}: expected more than 0", value.key);
@@ -37,8 +39,12 @@ class TablePacker {
     for (const Value& entry : list.items) problems_.Attempt([&] { AddLevel(entry, failText); });
 
     // The game can be told to play in one of three other orders; they are all the one order for now.
-    for (const char* name : {"Game_Level", "Game_Level2", "Game_Level3", "Game_Level4"}) Write(name, levels_, list.source);
-    const Json row{{"id", kPackId}, {"packName", pack.Require("name").Text()}, {"imagePath", ""}, {"unlockCount", 0},
+    for (const char* name : {"Game_Level", "Game_Level2", "Game_Level3", "Game_Level4"})
+      Write(name, levels_, list.source);
+    const Json row{{"id", kPackId},
+                   {"packName", pack.Require("name").Text()},
+                   {"imagePath", ""},
+                   {"unlockCount", 0},
                    {"levelCount", levels_.size()}};
     Write("Game_Pack", Json::array({row}), pack.source);
     for (const auto& [name, language] : kTextTables) {
@@ -92,8 +98,13 @@ class TablePacker {
     require("template.yaml");
     const ContentFile& texts = require("texts.yaml");
 
-    Json row{{"id", id},           {"packId", kPackId}, {"cfgIndex", levels_.size()}, {"templatePath", entry.key},
-             {"failDes", failText}, {"tipsType", 0},     {"imagePath", ""}};
+    Json row{{"id", id},
+             {"packId", kPackId},
+             {"cfgIndex", levels_.size()},
+             {"templatePath", entry.key},
+             {"failDes", failText},
+             {"tipsType", 0},
+             {"imagePath", ""}};
     for (size_t i = 0; i < kLevelTexts.size(); ++i) {
       row[kTextColumns[i]] = "";
       if (texts.broken) continue;

@@ -15,9 +15,11 @@ std::string KeyOf(const ContentFile& file, std::string_view name) {
 void Check(const Value& text) {
   for (const Value& member : text.Members())
     if (std::ranges::find(kLanguages, member.key) == kLanguages.end())
-      throw Problem(member.source, "unknown language \"{}\" (inside braces, a text with a comma needs quotes)", member.key);
+      throw Problem(member.source, "unknown language \"{}\" (inside braces, a text with a comma needs quotes)",
+                    member.key);
   for (const char* language : kLanguages)
-    if (Texts::In(language, text).empty()) throw Problem(text.source, "the text \"{}\" is missing in {}", text.key, language);
+    if (Texts::In(language, text).empty())
+      throw Problem(text.source, "the text \"{}\" is missing in {}", text.key, language);
 }
 
 }  // namespace
