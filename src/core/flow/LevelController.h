@@ -62,15 +62,15 @@ class LevelController final : public IController {
   void SubscribeRules();
   void UnlockNextLevel();
   void ChecklockTime();
-  void LockLevel(LevelData& level);
+  void LockLevel(const PackData& pack, LevelData& level);
   void NotePurchase(std::vector<int>& bought) const;
 
   // Logs what is missing.
   bool HasCurrentLevel() const;
   // Null past the end.
   LevelData* LevelAt(const PackData& pack, int position) const;
+  LevelData* FollowingInPack() const;
   PackData* NextPack() const;
-  std::vector<LevelData*> AllLevels() const;
 
   std::map<const PackData*, std::vector<std::unique_ptr<LevelData>>> packDic;
 };

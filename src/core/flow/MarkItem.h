@@ -7,7 +7,6 @@ namespace Tolvan {
 // What the tick and the cross share: a clip that plays when they are shown, and a callback some time later.
 class MarkItem : public Component {
  protected:
-  void OnCreate() override;
   // Shows the node and plays its clip from the start.
   void Appear();
   // Each call schedules one run, but all of them run the newest callback.
