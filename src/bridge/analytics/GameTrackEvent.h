@@ -21,7 +21,7 @@ class GameTrackEvent {
   static void TrackEvent(const std::string& eventName, const TrackProperties& properties);
   // With the "level" property of the level being played, or of the one given. Without a level it is logged instead.
   static void TrackLevelEvent(const std::string& eventName);
-  static void TrackLevelEvent(const std::string& eventName, LevelData* level);
+  static void TrackLevelEvent(const std::string& eventName, const LevelData* level);
 };
 
 class GameTrackEventFactory {

@@ -54,6 +54,12 @@ void PubSubManager::Recycle(std::unique_ptr<SubscribeData> record) {
   SDQueue.Enqueue(std::move(record));
 }
 
+bool PubSubManager::HasSubscriber(EventId msgId) const {
+  const auto entry = MsgMap.find(msgId);
+  const auto isAlive = [](const auto& record) { return static_cast<bool>(record->callback); };
+  return entry != MsgMap.end() && std::ranges::any_of(entry->second.list, isAlive);
+}
+
 void PubSubManager::Publish(EventId msgId, Payload param) { cbList.emplace_back(msgId, std::move(param)); }
 
 void PubSubManager::Update() {

@@ -22,6 +22,7 @@ class PubSubManager : public Singleton<PubSubManager> {
   void Register(EventId msgId, int targetId, Callback<const Payload&> callback, MethodKey method = {});
   void unRegister(int targetId);
   void unRegister(EventId msgId, int targetId);
+  bool HasSubscriber(EventId msgId) const;
   void Publish(EventId msgId, Payload param = {});
   // A handler that throws ends the delivery; the messages behind its own wait for the next.
   void Update();

@@ -1,0 +1,177 @@
+#include "engine/platform/Preferences.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <limits>
+#include <random>
+
+#include "engine/base/Files.h"
+#include "support/Damage.h"
+#include "support/TempFolder.h"
+#include "support/WorldTest.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class PreferencesTest : public WorldTest {
+ protected:
+  // The store as the next launch would find it.
+  std::unique_ptr<Preferences> Launch() {
+    auto store = std::make_unique<Preferences>();
+    store->Open(folder.Path());
+    return store;
+  }
+
+  TempFolder folder;
+  const std::string fileName{Preferences::kFileName};
+  const fs::path file = folder.Path() / fileName;
+};
+
+TEST_F(PreferencesTest, KeepsEachValueWithItsTypeFromTheEndOfTheFrame) {
+  const std::string text = "\n{ \"名\" : \\ }\t";
+  const auto store = Launch();
+  store->SetInt("int", std::numeric_limits<int>::min());
+  store->SetFloat("whole", 2);
+  store->SetFloat("largest", std::numeric_limits<float>::max());
+  store->SetString("text", text);
+  store->SetInt("deleted", 1);
+  store->DeleteKey("deleted");
+  EXPECT_THROW(store->SetFloat("nan", NAN), Error);
+  EXPECT_FALSE(fs::exists(file));
+  Step();
+
+  const auto next = Launch();
+  EXPECT_EQ(next->GetInt("int"), std::numeric_limits<int>::min());
+  EXPECT_EQ(next->GetFloat("whole"), 2);
+  EXPECT_EQ(next->GetFloat("largest"), std::numeric_limits<float>::max());
+  EXPECT_EQ(next->GetString("text"), text);
+  EXPECT_EQ(next->GetInt("text", 7), 7);
+  EXPECT_FALSE(next->HasKey("deleted"));
+}
+
+TEST_F(PreferencesTest, WritesOnlyChangesAndTheLastOfThemAtShutdown) {
+  auto store = Launch();
+  store->SetInt("coins", 1);
+  Step();
+  fs::remove(file);
+  store->SetInt("coins", 1);
+  store->DeleteKey("absent");
+  Step();
+  EXPECT_FALSE(fs::exists(file));
+
+  store->SetInt("coins", 2);
+  store.reset();
+  EXPECT_EQ(Launch()->GetInt("coins"), 2);
+}
+
+TEST_F(PreferencesTest, SetsEveryUnreadableStoreAside) {
+  int number = 0;
+  for (const std::string text : {"", "{\"a\": 1", "[1]", "{\"a\": null}", "{\"a\": 4294967296}", "{\"a\": 1e300}"}) {
+    folder.Write(fileName, text);
+    Launch()->SetInt("fresh", 1);
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("set aside")));
+    EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", file.string(), ++number)), text);
+    EXPECT_EQ(Launch()->GetInt("fresh"), 1);
+  }
+}
+
+TEST_F(PreferencesTest, ADamagedStoreIsEitherReadOrKept) {
+  const fs::path aside = file.string() + ".damaged-1";
+  for (const auto& text : DamagedCopies(R"({"Music": 1, "Scale": 0.5, "Save0": "\n{ \"coin\" : 30 }"})")) {
+    folder.Write(fileName, text);
+    Launch();
+    EXPECT_EQ(ReadFile(errors.Take().empty() ? file : aside), text);
+    fs::remove(aside);
+  }
+}
+
+TEST_F(PreferencesTest, KeepsEachDamagedRecordOnce) {
+  for (const char* text : {"first", "first", "second"}) Launch()->KeepDamaged("Save0", text);
+  EXPECT_EQ(ReadFile(folder.Path() / "Save0.damaged-1"), "first");
+  EXPECT_EQ(ReadFile(folder.Path() / "Save0.damaged-2"), "second");
+}
+
+// A file where the folder should be stops even root.
+TEST_F(PreferencesTest, AnUnwritableFolderIsLoggedOnceAndTriedAgain) {
+  folder.Write("saves", "");
+  Preferences store;
+  store.Open(folder.Path() / "saves");
+  for (int coins = 1; coins <= 10; ++coins) {
+    store.SetInt("coins", coins);
+    Wait(1);
+  }
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(store.GetInt("coins"), 10);
+  EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("cannot save")));
+
+  fs::remove(folder.Path() / "saves");
+  Wait(3);
+  EXPECT_THAT(ReadFile(folder.Path() / "saves" / fileName).value_or(""), HasSubstr("10"));
+}
+
+TEST_F(PreferencesTest, AFullDiskLeavesTheOldStoreWhole) {
+  Launch()->SetString("save", "old");
+  const auto saveTooMuch = [&] {
+    const rlimit limit{100, 100};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const auto store = Launch();
+    store->SetString("save", std::string(1000, 'x'));
+    _exit(store->Flush() ? 1 : 0);
+  };
+  EXPECT_EXIT(saveTooMuch(), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Launch()->GetString("save"), "old");
+}
+
+std::string RecordOf(int count) { return std::string(20000 + count % 7 * 3000, 'a' + count % 26); }
+
+// Saves ever higher counts, and reports each through the pipe once it is written.
+[[noreturn]] void SaveUntilKilled(Preferences& store, int pipe) {
+  for (int count = store.GetInt("count") + 1;; ++count) {
+    store.SetInt("count", count);
+    store.SetString("record", RecordOf(count));
+    if (!store.Flush() || write(pipe, &count, sizeof count) != sizeof count) _exit(1);
+  }
+}
+
+TEST_F(PreferencesTest, AKillWhileSavingLosesNothingThatWasWritten) {
+  std::mt19937 random(1);
+  for (int round = 0; round < 200; ++round) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(ends[0]);
+      SaveUntilKilled(*Launch(), ends[1]);
+    }
+    close(ends[1]);
+
+    int written = 0, status = 0;
+    const auto hear = [&] { return read(ends[0], &written, sizeof written) > 0; };
+    hear();
+    usleep(random() % 3000);
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    while (hear()) {
+    }
+    close(ends[0]);
+
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child could not save";
+    const auto store = Launch();
+    ASSERT_THAT(errors.Take(), IsEmpty());
+    ASSERT_GE(store->GetInt("count"), written);
+    ASSERT_TRUE(store->GetString("record") == RecordOf(store->GetInt("count")));
+  }
+}
+
+}  // namespace
+}  // namespace Engine
