@@ -11,6 +11,7 @@
 namespace Engine {
 
 class Camera;
+struct DrawStep;
 
 enum class BlurPass { Horizontal, Vertical };
 
@@ -19,7 +20,7 @@ class Renderer : public Object {
  public:
   // Draws and shows the scene, unless it looks as it did the last time. Says whether it drew.
   bool Draw();
-  // Of the last frame that was drawn, its cameras included.
+  // Of the last frame that was drawn or captured, its cameras included.
   int DrawCalls() const { return drawCalls_; }
 
   // The scene as it stands, at the size of the canvas in the window. These work whether or not Draw is ever called.
@@ -37,6 +38,7 @@ class Renderer : public Object {
 
  private:
   friend class Camera;
+struct DrawStep;
 
   struct Film {
     Ref<Camera> camera;
@@ -45,10 +47,11 @@ class Renderer : public Object {
     Ref<RenderTexture> target;
   };
 
-  // These give the number of draw calls.
-  int RunCameras();
-  int RunCamera(Film& film);
-  void ListScreen();
+  void AddCamera(Camera& camera);
+  std::vector<Film>& LiveFilms();
+  // Brings the cameras' textures up to date and leaves the screen in the list. These give the cameras' draw calls.
+  int ListScreen();
+  int RunCamera(Film& film, const std::vector<DrawStep>& steps);
 
   std::vector<Film> films_;
   DrawList list_;

@@ -1,0 +1,204 @@
+#include "engine/render/gl/RasterCache.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "engine/base/Error.h"
+
+namespace Engine {
+namespace {
+
+// Not a power of two, whose rows would all compete for the same cache lines in a software rasteriser.
+constexpr int kPageSide = 2000;
+constexpr size_t kPageArea = size_t{kPageSide} * kPageSide;
+constexpr int kWhiteSide = 4;
+// The most that large rasters which are not on show may take up.
+constexpr size_t kSpareArea = 3'000'000;
+// A raster counts as on show for this many lists, since cameras' lists take turns with the screen's.
+constexpr int64_t kRecentLists = 8;
+constexpr size_t kBandArea = 100'000;
+
+size_t Area(glm::ivec2 size) { return static_cast<size_t>(size.x) * size.y; }
+
+bool IsLarge(glm::ivec2 size) { return Area(size) > 480 * 480 || size.y > 720 || size.x > kPageSide / 2; }
+
+// Whether a raster is finer than what is wanted by a factor within these bounds, along both axes.
+bool IsWithin(glm::ivec2 size, glm::ivec2 wanted, float least, float most) {
+  const Vec2 factor = Vec2{size} / Vec2{wanted};
+  return std::min(factor.x, factor.y) >= least && std::max(factor.x, factor.y) <= most;
+}
+
+void CopyInsideMargin(const Bitmap& rows, int firstRow, Bitmap& texels) {
+  for (int y = 0; y < rows.height; ++y)
+    std::transform(&rows.At(0, y), &rows.At(0, y) + rows.width, &texels.At(1, 1 + firstRow + y),
+                   [](Pixel pixel) { return pixel.a == 255 ? pixel : pixel.Premultiplied(); });
+}
+
+// So that pictures which abut show no seam.
+void ExtendIntoMargin(Bitmap& texels) {
+  for (int y = 0; y < texels.height; ++y) {
+    texels.At(0, y) = texels.At(1, y);
+    texels.At(texels.width - 1, y) = texels.At(texels.width - 2, y);
+  }
+  std::copy_n(&texels.At(0, 1), texels.width, &texels.At(0, 0));
+  std::copy_n(&texels.At(0, texels.height - 2), texels.width, &texels.At(0, texels.height - 1));
+}
+
+void RunInParallel(const std::vector<std::function<void()>>& tasks) {
+  std::atomic<size_t> next = 0;
+  const auto work = [&] {
+    for (size_t task = next++; task < tasks.size(); task = next++) Guarded(tasks[task]);
+  };
+  std::vector<std::jthread> workers;
+  const size_t threads = std::min<size_t>({tasks.size(), std::thread::hardware_concurrency(), 8});
+  while (workers.size() + 1 < threads) workers.emplace_back(work);
+  work();
+}
+
+}  // namespace
+
+RasterCache::RasterCache() { AddPage(); }
+
+std::vector<RasterCache::Region> RasterCache::Prepare(const std::vector<DrawList::Command>& commands) {
+  ++now_;
+  Trim();
+  std::vector<Job> jobs;
+  std::vector<const Raster*> rasters;
+  for (const auto& command : commands)
+    rasters.push_back(command.paint.picture || command.paint.bitmap ? &Find(command.paint, jobs) : nullptr);
+
+  // Tall ones first: they take longest, and pack best that way.
+  std::ranges::stable_sort(jobs, std::greater{}, [](const Job& job) { return job.raster->size.y; });
+  RunJobs(jobs);
+  for (const Job& job : jobs) Store(job);
+
+  std::vector<Region> regions;
+  for (const Raster* raster : rasters) regions.push_back(raster ? raster->region : Region{});
+  return regions;
+}
+
+RasterCache::Raster& RasterCache::Find(const DrawList::Paint& paint, std::vector<Job>& jobs) {
+  Source& source = sources_[paint.picture ? static_cast<const void*>(paint.picture.get()) : paint.bitmap.get()];
+  const glm::ivec2 wanted = paint.picture ? paint.pictureSize : glm::ivec2{paint.bitmap->width, paint.bitmap->height};
+  Raster* best = nullptr;
+  bool growing = false;
+  for (const auto& raster : source.rasters) {
+    if (IsWithin(raster->size, wanted, 0.98f, 1.5f) && (!best || raster->size.x < best->size.x)) best = raster.get();
+    growing |= raster->lastUse < now_ && raster->lastUse >= now_ - kRecentLists && IsWithin(raster->size, wanted, 0.8f, 1.5f);
+  }
+  if (!best) {
+    // Ahead of a rectangle that is being resized, which would otherwise need a new raster in every frame.
+    const glm::ivec2 size = growing ? wanted * 5 / 4 : wanted;
+    best = source.rasters.emplace_back(std::make_unique<Raster>(size)).get();
+    source.alive = paint.picture ? std::shared_ptr<const void>(paint.picture) : paint.bitmap;
+    jobs.push_back({&paint, best, Bitmap(size.x + 2, size.y + 2)});
+  }
+  best->lastUse = now_;
+  return *best;
+}
+
+void RasterCache::RunJobs(std::vector<Job>& jobs) {
+  std::vector<std::function<void()>> tasks;
+  for (Job& job : jobs) {
+    if (job.paint->bitmap) {
+      CopyInsideMargin(*job.paint->bitmap, 0, job.texels);
+      continue;
+    }
+    const glm::ivec2 size = job.raster->size;
+    const int bands = static_cast<int>(std::min<size_t>(Area(size) / kBandArea + 1, 8));
+    for (int band = 0; band < bands; ++band)
+      tasks.push_back([&job, size, first = size.y * band / bands, end = size.y * (band + 1) / bands] {
+        CopyInsideMargin(job.paint->picture->RasteriseRows(size.x, size.y, first, end - first), first, job.texels);
+      });
+  }
+  RunInParallel(tasks);
+  for (Job& job : jobs)
+    if (job.paint->picture) ExtendIntoMargin(job.texels);
+}
+
+void RasterCache::Store(const Job& job) {
+  Raster& raster = *job.raster;
+  const glm::ivec2 size = raster.size + 2;
+  const GlTexture* texture = nullptr;
+  glm::ivec2 corner{0};
+  if (IsLarge(raster.size)) {
+    raster.ownTexture = std::make_unique<GlTexture>(size);
+    texture = raster.ownTexture.get();
+  } else {
+    const auto [page, place] = Allocate(size);
+    texture = &page->texture;
+    corner = place;
+  }
+  texture->Write(corner, size, job.texels.pixels.data());
+  // The top row went in first, so v runs backwards.
+  const Vec2 textureSize = raster.ownTexture ? Vec2{size} : Vec2{kPageSide};
+  raster.region = {texture->Name(), Vec2{corner.x + 1, corner.y + 1 + raster.size.y} / textureSize,
+                   Vec2{raster.size.x, -raster.size.y} / textureSize};
+}
+
+std::pair<const RasterCache::Page*, glm::ivec2> RasterCache::Allocate(glm::ivec2 size) {
+  for (size_t index = 0;; ++index) {
+    if (index == pages_.size()) AddPage();
+    auto& shelves = pages_[index].shelves;
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
+      return candidate.usedWidth + size.x <= kPageSide && size.y <= candidate.height && candidate.height <= size.y * 2 + 8;
+    });
+    if (shelf == shelves.end()) {
+      const Shelf next{shelves.back().y + shelves.back().height, (size.y + 7) / 8 * 8, 0};
+      if (next.y + next.height > kPageSide) continue;
+      shelf = shelves.insert(shelves.end(), next);
+    }
+    allocatedArea_ += Area(size);
+    shelf->usedWidth += size.x;
+    return {&pages_[index], {shelf->usedWidth - size.x, shelf->y}};
+  }
+}
+
+void RasterCache::AddPage() {
+  pages_.push_back({GlTexture(glm::ivec2{kPageSide}), {{0, kWhiteSide, kWhiteSide}}});
+  const std::vector<Pixel> white(kWhiteSide * kWhiteSide, {255, 255, 255, 255});
+  pages_.back().texture.Write({0, 0}, glm::ivec2{kWhiteSide}, white.data());
+}
+
+RasterCache::Region RasterCache::White(GLuint texture) const {
+  const bool isPage = std::ranges::any_of(pages_, [&](const Page& page) { return page.texture.Name() == texture; });
+  return {isPage ? texture : pages_.front().texture.Name(), Vec2{kWhiteSide / 2.f / kPageSide}, Vec2{0}};
+}
+
+template <class Predicate>
+void RasterCache::Forget(Predicate predicate) {
+  for (auto& [key, source] : sources_) std::erase_if(source.rasters, [&](const auto& raster) { return predicate(*raster); });
+}
+
+void RasterCache::Trim() {
+  std::erase_if(sources_, [](const auto& entry) { return entry.second.alive.expired(); });
+  const auto isSpare = [this](const Raster& raster) { return raster.lastUse < now_ - kRecentLists; };
+  size_t spareLargeArea = 0, shownPageArea = 0;
+  for (const auto& [key, source] : sources_) {
+    for (const auto& raster : source.rasters) {
+      if (raster->ownTexture && isSpare(*raster)) spareLargeArea += Area(raster->size);
+      if (!raster->ownTexture && !isSpare(*raster)) shownPageArea += Area(raster->size + 2);
+    }
+  }
+  if (spareLargeArea > kSpareArea) Forget([&](const Raster& raster) { return raster.ownTexture && isSpare(raster); });
+
+  // Shelves cannot take room back. Once the first page is nearly used up, mostly by what is no longer shown, the atlas
+  // starts afresh; going by the top shelf does that before a new scene spills onto a second page.
+  const Shelf& top = pages_.front().shelves.back();
+  const bool crowded = pages_.size() > 1 || top.y + top.height > kPageSide * 2 / 3;
+  if (!crowded || shownPageArea > allocatedArea_ / 2) return;
+  Forget([](const Raster& raster) { return !raster.ownTexture; });
+  pages_.erase(pages_.begin() + 1, pages_.end());
+  pages_.front().shelves = {{0, kWhiteSide, kWhiteSide}};
+  allocatedArea_ = 0;
+}
+
+size_t RasterCache::Bytes() const {
+  size_t area = pages_.size() * kPageArea;
+  for (const auto& [key, source] : sources_)
+    for (const auto& raster : source.rasters) area += raster->ownTexture ? Area(raster->size) : 0;
+  return area * sizeof(Pixel);
+}
+
+}  // namespace Engine

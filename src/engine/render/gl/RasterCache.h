@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/GlObjects.h"
+
+namespace Engine {
+
+// Keeps rasterised pictures and glyph bitmaps in textures: small ones together on atlas pages, so that they are drawn
+// in one call, and large ones by themselves. What it forgets to stay small is made again when it is next shown.
+class RasterCache {
+ public:
+  // Where a picture's or bitmap's own texture coordinates lie.
+  struct Region {
+    GLuint texture = 0;
+    Vec2 uvOrigin, uvScale;
+  };
+
+  RasterCache();
+
+  // The region of each command's picture or bitmap, made where it is lacking. The others get an empty one.
+  std::vector<Region> Prepare(const std::vector<DrawList::Command>& commands);
+  // A white spot, on the page in use if `texture` is one, so that plain colour does not break a batch.
+  Region White(GLuint texture) const;
+  size_t Bytes() const;
+
+ private:
+  struct Raster {
+    glm::ivec2 size;
+    int64_t lastUse;
+    // Unset until it is stored.
+    Region region;
+    std::unique_ptr<GlTexture> ownTexture;
+  };
+  struct Source {
+    std::weak_ptr<const void> alive;
+    std::vector<std::unique_ptr<Raster>> rasters;
+  };
+  struct Shelf {
+    int y, height, usedWidth;
+  };
+  struct Page {
+    GlTexture texture;
+    std::vector<Shelf> shelves;
+  };
+  struct Job {
+    const DrawList::Paint* paint;
+    Raster* raster;
+    // Premultiplied, with a margin of one texel.
+    Bitmap texels;
+  };
+
+  Raster& Find(const DrawList::Paint& paint, std::vector<Job>& jobs);
+  static void RunJobs(std::vector<Job>& jobs);
+  void Store(const Job& job);
+  std::pair<const Page*, glm::ivec2> Allocate(glm::ivec2 size);
+  void AddPage();
+  void Trim();
+  template <class Predicate>
+  void Forget(Predicate predicate);
+
+  std::unordered_map<const void*, Source> sources_;
+  std::vector<Page> pages_;
+  // Texels handed out on the pages, to rasters since forgotten too.
+  size_t allocatedArea_ = 0;
+  // Counts the calls of Prepare.
+  int64_t now_ = 0;
+};
+
+}  // namespace Engine

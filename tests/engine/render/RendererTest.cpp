@@ -1,0 +1,248 @@
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshEffect.h"
+#include "engine/render/gl/GlDevice.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "support/GlTest.h"
+
+namespace Engine {
+namespace {
+
+constexpr uint32_t kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff, kWhite = 0xffffff, kNothing = 0x33294d;
+
+// Red above blue, with a viewBox that does not start at zero.
+std::shared_ptr<Picture> Flag() {
+  return std::make_shared<Picture>(R"(<svg width="1em" viewBox="10 20 40 40">
+    <rect x="10" y="20" width="40" height="20" fill="#f00"/><rect x="10" y="40" width="40" height="20" fill="#00f"/></svg>)");
+}
+
+std::shared_ptr<Picture> Disc() {
+  return std::make_shared<Picture>(R"(<svg viewBox="0 0 10 10"><circle cx="5" cy="5" r="5" fill="#fff"/></svg>)");
+}
+
+class RendererTest : public GlTest {
+ protected:
+  using GlTest::GlTest;
+
+  template <class T = Image>
+  T& Put(Vec2 at, Vec2 size, uint32_t rgb = kWhite, Node* parent = nullptr) {
+    Node& node = Node::Create("Thing", parent ? parent : &canvas);
+    node.anchoredPosition = at;
+    node.sizeDelta = size;
+    T& graphic = node.Add<T>();
+    graphic.color = Color::Rgb(rgb);
+    return graphic;
+  }
+};
+
+TEST_F(RendererTest, PicturesAreUprightAndSharpAtAnySize) {
+  for (Vec2 size : {Vec2{100, 100}, Vec2{60, 400}, Vec2{700, 100}, Vec2{700, 1200}}) {
+    Image& image = Put({0, 0}, size);
+    image.sprite = Flag();
+    Look();
+    for (float y = 1.5f; y < size.y / 2; ++y) {  // Every row, since large pictures are rasterised in bands.
+      ASSERT_THAT(ColorAt(size.x / 2 - 1, y), IsColor(kRed)) << size.x << " x " << size.y << " at " << y;
+      ASSERT_THAT(ColorAt(1 - size.x / 2, -y), IsColor(kBlue)) << size.x << " x " << size.y << " at " << -y;
+    }
+    EXPECT_THAT(ColorAt(size.x / 2 + 1, 0), IsColor(kNothing));
+    image.GetNode().Destroy();
+  }
+}
+
+TEST_F(RendererTest, OpacityMultipliesDownAndCanvasesSort) {
+  Put({0, 0}, kCanvasSize, 0x000000);
+  Put({200, 0}, {100, 100}, kGreen).GetNode().Add<Canvas>().sortingOrder = 1;
+  Put({200, 0}, {100, 100}, kRed);
+  Node& group = Node::Create("Group", &canvas);
+  group.opacity = 0.5f;
+  Put({0, 0}, {100, 100}, kWhite, &group).color.a = 0.5f;
+  Look();
+  EXPECT_THAT(ColorAt(0, 0), IsColor(0x404040));
+  EXPECT_THAT(ColorAt(200, 0), IsColor(kGreen));
+}
+
+TEST_F(RendererTest, FillsShowTheirShare) {
+  struct Case {
+    FillMethod method;
+    bool reversed;
+    float amount;
+    Vec2 shown, hidden;
+  };
+  Image& image = Put({0, 0}, {200, 200}, kRed);
+  for (const Case& c : {Case{FillMethod::Horizontal, false, 0.25f, {-55, 0}, {-45, 0}},
+                        Case{FillMethod::Vertical, true, 0.25f, {0, 55}, {0, 45}},
+                        Case{FillMethod::Radial, false, 0.125f, {40, 50}, {50, 40}},
+                        Case{FillMethod::Radial, false, 0.875f, {-50, 40}, {-40, 50}},
+                        Case{FillMethod::Radial, true, 0.625f, {40, -50}, {50, -40}}}) {
+    image.fillMethod = c.method;
+    image.fillReversed = c.reversed;
+    image.fillAmount = c.amount;
+    Look();
+    EXPECT_THAT(ColorAt(c.shown.x, c.shown.y), IsColor(kRed)) << c.amount;
+    EXPECT_THAT(ColorAt(c.hidden.x, c.hidden.y), IsColor(kNothing)) << c.amount;
+  }
+}
+
+TEST_F(RendererTest, ASlicedPictureKeepsItsRim) {
+  Image& image = Put({0, 0}, {200, 400});
+  image.sprite = Flag();
+  image.border = {.top = 25};
+  Look();
+  EXPECT_THAT(ColorAt(0, 185), IsColor(kRed));
+  EXPECT_THAT(ColorAt(0, 175), IsColor(kBlue));
+}
+
+TEST_F(RendererTest, MasksNestAndEndWithTheirSubtree) {
+  Image& box = Put({0, 0}, {400, 400}, kGreen);
+  box.radius = 100;
+  box.GetNode().Add<Mask>();
+  Image& disc = Put({200, 200}, {400, 400}, kWhite, &box.GetNode());
+  disc.sprite = Disc();
+  disc.color.a = 0;
+  disc.GetNode().Add<Mask>();
+  Image& band = Put({-100, -100}, {1000, 60}, kWhite, &disc.GetNode());
+  band.GetNode().angle = 45;
+  band.GetNode().Add<Mask>().showGraphic = false;
+  Put({0, 0}, {2000, 2000}, kRed, &band.GetNode());
+  Put({-300, 0}, {50, 50}, kBlue);
+  Look();
+  EXPECT_THAT(ColorAt(120, 120), IsColor(kRed));
+  EXPECT_THAT(ColorAt(170, 80), IsColor(kGreen)) << "off the band";
+  EXPECT_THAT(ColorAt(30, 30), IsColor(kGreen)) << "off the disc";
+  EXPECT_THAT(ColorAt(190, 190), IsColor(kNothing)) << "off the round corner";
+  EXPECT_THAT(ColorAt(250, 250), IsColor(kNothing)) << "off the box";
+  EXPECT_THAT(ColorAt(-300, 0), IsColor(kBlue));
+}
+
+TEST_F(RendererTest, DrawsOnlyWhenTheLooksChange) {
+  RawImage& cover = Put<RawImage>({0, 0}, {100, 100});
+  cover.texture = std::make_shared<Texture>(Flag()->Rasterise(10, 10));
+  Node& offScreen = Put({2000, 0}, {100, 100}).GetNode();
+  EXPECT_TRUE(renderer.Draw());
+  offScreen.angle = 30;
+  EXPECT_FALSE(renderer.Draw());
+
+  for (int x : {0, 1})
+    for (int y : {0, 1}) cover.texture->SetPixel(x, y, {255, 255, 255, 0});
+  EXPECT_TRUE(renderer.Draw());
+  Look();
+  EXPECT_THAT(ColorAt(-40, -40), IsColor(kNothing));
+  EXPECT_THAT(ColorAt(40, -40), IsColor(kBlue));
+  EXPECT_THAT(ColorAt(-40, 40), IsColor(kRed));
+}
+
+TEST_F(RendererTest, ScenesBatchAndGiveTheirMemoryBack) {
+  renderer.Draw();
+  const size_t bare = window.Device().TextureBytes();
+  for (int scene = 0; scene < 12; ++scene) {
+    Image& backdrop = Put({0, 0}, {700, 800});
+    backdrop.sprite = Flag();
+    for (int i = 0; i < 20; ++i) {
+      Put({0, 0}, {90, 90}, kGreen, &backdrop.GetNode()).radius = 10;
+      Put({0, 0}, Vec2{100.f + 9 * (i + scene)}, kWhite, &backdrop.GetNode()).sprite = Flag();
+    }
+    Look();
+    EXPECT_EQ(renderer.DrawCalls(), 2);
+    EXPECT_THAT(ColorAt(0, 20), IsColor(kRed));
+    backdrop.GetNode().Destroy();
+    Step();
+  }
+  renderer.Draw();
+  EXPECT_EQ(window.Device().TextureBytes(), bare);
+}
+
+TEST_F(RendererTest, ACameraFilmsItsLayersAroundItsNode) {
+  Put({2000, 50}, {100, 100}, kRed).GetNode().layer = "Room";
+  Put({2000, -50}, {100, 100}, kGreen);
+  Node& mount = Node::Create("Camera", &canvas);
+  mount.anchoredPosition = {2000, 0};
+  Camera& camera = mount.Add<Camera>();
+  camera.orthographicSize = 100 / kCanvasUnitsPerWorldUnit;
+  camera.background = Color::Rgb(kBlue);
+  camera.layers = {"Room"};
+  Put<RawImage>({0, 0}, {400, 400}).texture = camera.targetTexture = std::make_shared<RenderTexture>(64, 64);
+  Look();
+  EXPECT_THAT(ColorAt(80, 180), IsColor(kRed));
+  EXPECT_THAT(ColorAt(120, 100), IsColor(kBlue));
+  EXPECT_THAT(ColorAt(0, -100), IsColor(kBlue));
+
+  // Even with its own picture in view, a still scene comes to rest.
+  camera.layers.clear();
+  mount.anchoredPosition = {0, 0};
+  EXPECT_TRUE(renderer.Draw());
+  EXPECT_FALSE(renderer.Draw());
+}
+
+TEST_F(RendererTest, ABlurPassSpreadsAlongItsAxisOnly) {
+  Put({0, 0}, kCanvasSize, 0x000000);
+  Put({0, 0}, {200, 200});
+  const auto blurred = std::make_shared<RenderTexture>(750, 1334);
+  renderer.Blur(renderer.Capture(), blurred, BlurPass::Horizontal, 20);
+  shot = renderer.ReadPixels(blurred);
+  EXPECT_THAT(ColorAt(0, 0), IsColor(kWhite));
+  EXPECT_THAT(ColorAt(105, 0), IsColor(0x4c4c4c));
+  EXPECT_THAT(ColorAt(0, 105), IsColor(0x000000));
+}
+
+TEST_F(RendererTest, LinesAreRoundAndTakeMeshEffects) {
+  struct Lift : MeshEffect {
+    void ModifyMesh(Mesh& mesh) const override {
+      for (Vertex& vertex : mesh.vertices) vertex.position.y += 300;
+    }
+  };
+  LineRenderer& line = Put<LineRenderer>({0, 0}, {0, 0}, kRed);
+  line.positions = {{-200, 0}, {0, 0}, {0, 0}, {0, -200}};
+  line.width = 100 / kCanvasUnitsPerWorldUnit;
+  line.GetNode().Add<Lift>();
+  Look();
+  for (Vec2 on : {Vec2{-100, 45}, Vec2{32, 32}, Vec2{-245, 0}, Vec2{0, -245}})
+    EXPECT_THAT(ColorAt(on.x, on.y + 300), IsColor(kRed));
+  for (Vec2 off : {Vec2{-100, 55}, Vec2{40, 40}, Vec2{-240, 40}})
+    EXPECT_THAT(ColorAt(off.x, off.y + 300), IsColor(kNothing));
+}
+
+class WideWindowTest : public RendererTest {
+ protected:
+  WideWindowTest() : RendererTest(glm::ivec2{975, 667}) {}
+};
+
+TEST_F(WideWindowTest, TheCanvasLiesBetweenBars) {
+  Put({0, 0}, {5000, 5000}, kGreen);
+  Put({0, 0}, {5000, 100}, kRed);
+  renderer.Draw();
+  const auto windowPixel = [](int x, int y) {
+    Pixel pixel;
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return pixel.r << 16 | pixel.g << 8 | pixel.b;
+  };
+  EXPECT_THAT(windowPixel(299, 333), IsColor(kNothing));
+  EXPECT_THAT(windowPixel(300, 333), IsColor(kRed));
+  EXPECT_THAT(windowPixel(674, 0), IsColor(kGreen));
+  EXPECT_THAT(windowPixel(675, 0), IsColor(kNothing));
+  EXPECT_THAT(window.ToScreenPoint({300, 0}), IsAt(0, 1334));
+  EXPECT_THAT(window.ToScreenPoint({675, 667}), IsAt(750, 0));
+}
+
+using NoWindowTest = WorldTest;
+
+TEST_F(NoWindowTest, CamerasStillEndTheirFramesAndCapturesAreBlank) {
+  Renderer& renderer = Service<Renderer>();
+  std::shared_ptr<RenderTexture> capture;
+  Node::Create("Camera").Add<Camera>().onEndOfRendering.Add(this, [&] { capture = renderer.Capture(); });
+  Step();
+  ASSERT_TRUE(capture);
+  EXPECT_EQ(renderer.ReadPixels(capture).At(10, 10), Pixel{});
+  EXPECT_FALSE(renderer.Draw());
+  EXPECT_THROW(renderer.SaveScreenshot("never.png"), Error);
+}
+
+TEST(PictureTest, RefusesWhatHasNoSize) {
+  for (const char* svg : {"", "<svg", "<svg/>", R"(<svg viewBox="0 0 0 5"/>)", R"(<svg viewBox="0 0 5"/>)"})
+    EXPECT_THROW(Picture{svg}, Error) << svg;
+  EXPECT_THAT(Picture("<svg\nviewBox = '-1,-1, 2.5 4'/>").Size(), IsAt(2.5f, 4));
+}
+
+}  // namespace
+}  // namespace Engine
