@@ -11,7 +11,7 @@ constexpr std::pair<std::string_view, Color> kNamed[] = {
     {"white", Color{}},
     {"black", Color::Rgb(0)},
     {"clear", Color{1, 1, 1, 0}},
-    {"ink", Color::Rgb(0x33294d)},
+    {"ink", kInk},
     {"paper", Color::Rgb(0xfff6e5)},
     {"sun", Color::Rgb(0xffc93c)},
     {"coral", Color::Rgb(0xff6b5e)},

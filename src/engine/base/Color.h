@@ -21,6 +21,9 @@ struct Color {
   bool operator==(const Color&) const = default;
 };
 
+// The palette's darkest colour.
+inline constexpr Color kInk = Color::Rgb(0x33294d);
+
 Color Mix(Color from, Color to, float share);
 
 }  // namespace Engine

@@ -23,7 +23,8 @@ struct VideoSystem {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Otherwise SDL turns an interrupt into a quit event, which nothing offscreen would read.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("there is no display to open a window on: {}", SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+      throw Error("there is no display to open a window on: {}", SDL_GetError());
   }
   ~VideoSystem() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

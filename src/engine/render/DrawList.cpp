@@ -15,7 +15,9 @@ constexpr float kLargestRaster = 3072;
 
 Pixel Premultiplied(Color color, float opacity) {
   const float alpha = std::clamp(color.a * opacity, 0.f, 1.f);
-  const auto byte = [alpha](float value) { return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * alpha * 255 + 0.5f); };
+  const auto byte = [alpha](float value) {
+    return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * alpha * 255 + 0.5f);
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
@@ -147,17 +149,17 @@ void DrawList::Record(const Mesh& mesh, Paint paint) {
   bool shows = false;
   for (const Vertex& vertex : mesh.vertices) {
     const Vec2 position = placement_.toPixels.Point(vertex.position);
-    const Pixel color = stencil_ == Stencil::Test ? Premultiplied(vertex.color, placement_.opacity) : Premultiplied({}, 1);
+    const Pixel color =
+        stencil_ == Stencil::Test ? Premultiplied(vertex.color, placement_.opacity) : Premultiplied({}, 1);
     bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
     shows |= color.a > 0;
     content_.vertices.push_back({position, vertex.uv, color});
   }
   if (!shows || !Reaches(bounds, clip_.bounds)) return content_.vertices.resize(firstVertex);
 
-  content_.commands.push_back({std::move(paint), clip_, stencil_, firstVertex,
-                               static_cast<uint32_t>(mesh.vertices.size()),
-                               static_cast<uint32_t>(content_.indices.size()),
-                               static_cast<uint32_t>(mesh.indices.size())});
+  content_.commands.push_back(
+      {std::move(paint), clip_, stencil_, firstVertex, static_cast<uint32_t>(mesh.vertices.size()),
+       static_cast<uint32_t>(content_.indices.size()), static_cast<uint32_t>(mesh.indices.size())});
   content_.indices.insert(content_.indices.end(), mesh.indices.begin(), mesh.indices.end());
 }
 

@@ -17,7 +17,9 @@ namespace {
 
 GlDevice* Device() { return Window::Current() ? &Window::Current()->Device() : nullptr; }
 
-glm::ivec2 ScreenSize() { return Window::Current() ? Window::Current()->CanvasViewport().size : glm::ivec2{kCanvasSize}; }
+glm::ivec2 ScreenSize() {
+  return Window::Current() ? Window::Current()->CanvasViewport().size : glm::ivec2{kCanvasSize};
+}
 
 bool Films(const Camera& camera, const DrawStep& step) {
   if (!camera.layers.empty() && std::ranges::find(camera.layers, step.layer) == camera.layers.end()) return false;

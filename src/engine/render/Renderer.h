@@ -38,7 +38,6 @@ class Renderer : public Object {
 
  private:
   friend class Camera;
-struct DrawStep;
 
   struct Film {
     Ref<Camera> camera;

@@ -58,7 +58,8 @@ void Image::Draw(DrawList& list) {
   const Rect rect = DrawnRect();
   if (fillAmount <= 0 || rect.Size().x <= 0 || rect.Size().y <= 0) return;
   if (groundShadow) DrawGroundShadow(list, rect);
-  if (fillAmount >= 1 && !IsSliced()) return sprite ? list.AddPicture(sprite, rect, color) : list.AddBox(rect, color, radius);
+  if (fillAmount >= 1 && !IsSliced())
+    return sprite ? list.AddPicture(sprite, rect, color) : list.AddBox(rect, color, radius);
   if (!list.IsVisible(rect)) return;
 
   Mesh mesh;

@@ -144,6 +144,7 @@ TEST_F(RendererTest, ScenesBatchAndGiveTheirMemoryBack) {
       Put({0, 0}, Vec2{100.f + 9 * (i + scene)}, kWhite, &backdrop.GetNode()).sprite = Flag();
     }
     Look();
+    renderer.Draw();
     EXPECT_EQ(renderer.DrawCalls(), 2);
     EXPECT_THAT(ColorAt(0, 20), IsColor(kRed));
     backdrop.GetNode().Destroy();

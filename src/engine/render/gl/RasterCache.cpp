@@ -85,7 +85,8 @@ RasterCache::Raster& RasterCache::Find(const DrawList::Paint& paint, std::vector
   bool growing = false;
   for (const auto& raster : source.rasters) {
     if (IsWithin(raster->size, wanted, 0.98f, 1.5f) && (!best || raster->size.x < best->size.x)) best = raster.get();
-    growing |= raster->lastUse < now_ && raster->lastUse >= now_ - kRecentLists && IsWithin(raster->size, wanted, 0.8f, 1.5f);
+    growing |=
+        raster->lastUse < now_ && raster->lastUse >= now_ - kRecentLists && IsWithin(raster->size, wanted, 0.8f, 1.5f);
   }
   if (!best) {
     // Ahead of a rectangle that is being resized, which would otherwise need a new raster in every frame.
@@ -142,7 +143,8 @@ std::pair<const RasterCache::Page*, glm::ivec2> RasterCache::Allocate(glm::ivec2
     if (index == pages_.size()) AddPage();
     auto& shelves = pages_[index].shelves;
     auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
-      return candidate.usedWidth + size.x <= kPageSide && size.y <= candidate.height && candidate.height <= size.y * 2 + 8;
+      return candidate.usedWidth + size.x <= kPageSide && size.y <= candidate.height &&
+             candidate.height <= size.y * 2 + 8;
     });
     if (shelf == shelves.end()) {
       const Shelf next{shelves.back().y + shelves.back().height, (size.y + 7) / 8 * 8, 0};
@@ -168,7 +170,8 @@ RasterCache::Region RasterCache::White(GLuint texture) const {
 
 template <class Predicate>
 void RasterCache::Forget(Predicate predicate) {
-  for (auto& [key, source] : sources_) std::erase_if(source.rasters, [&](const auto& raster) { return predicate(*raster); });
+  for (auto& [key, source] : sources_)
+    std::erase_if(source.rasters, [&](const auto& raster) { return predicate(*raster); });
 }
 
 void RasterCache::Trim() {
