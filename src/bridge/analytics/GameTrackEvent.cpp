@@ -8,7 +8,7 @@ namespace {
 
 using Trackers = std::vector<std::unique_ptr<ITracker>>;
 
-// Pages report their closing as they are destroyed, and shutdown makes no service.
+// What is reported during shutdown is dropped, since the native layer may be gone by then.
 template <class... Properties>
 void CallTrackers(const std::string& eventName, const Properties&... properties) {
   if (World::Current().IsEnding()) return;
