@@ -11,7 +11,7 @@ namespace Engine {
 // Pictures by name: {"sprites": {name: picture address}}. Each is loaded when it is asked for.
 class SpriteAtlas final : public Asset {
  public:
-  static constexpr std::string_view kExtension = ".spriteatlas";
+  static constexpr std::string_view kExtension = ".spriteatlasv2";
   explicit SpriteAtlas(const std::string& json);
 
   // Null for a name it does not have.
