@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "pack/Sounds.h"
 #include "pack/Tables.h"
 #include "pack/Templates.h"
 
@@ -19,6 +20,7 @@ std::vector<std::string> Run(const Paths& paths) {
   PackTables(content, pictures, output, problems);
   Templates templates(content, pictures, texts, output, problems);
   texts.Write(output);
+  PackSounds(content, output, problems);
   output.Finish();
 
   templates.Check();
