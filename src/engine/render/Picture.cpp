@@ -13,21 +13,43 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t\r\n";
 
-// The numbers that an attribute of this tag starts with; none if it is missing.
-std::vector<float> NumbersOf(std::string_view tag, std::string_view attribute) {
+// Empty if the tag lacks the attribute.
+std::string_view ValueOf(std::string_view tag, std::string_view attribute) {
+  for (size_t at = tag.find(attribute, 1); at != tag.npos; at = tag.find(attribute, at + 1)) {
+    const size_t equals = tag.find_first_not_of(kBlanks, at + attribute.size());
+    if (kBlanks.find(tag[at - 1]) == kBlanks.npos || equals == tag.npos || tag[equals] != '=') continue;
+    const size_t quote = tag.find_first_of("\"'", equals);
+    if (quote != tag.npos) return tag.substr(quote + 1, tag.find(tag[quote], quote + 1) - quote - 1);
+  }
+  return {};
+}
+
+// As many as the text starts with.
+std::vector<float> Numbers(std::string_view text) {
   std::vector<float> numbers;
-  for (size_t at = tag.find(attribute); at != tag.npos; at = tag.find(attribute, at + 1)) {
-    if (kBlanks.find(tag[at - 1]) == kBlanks.npos) continue;
-    for (at = tag.find_first_not_of(" \t\r\n=\"'", at + attribute.size()); at != tag.npos;) {
-      float number = 0;
-      const auto [end, error] = std::from_chars(tag.data() + at, tag.data() + tag.size(), number);
-      if (error != std::errc{}) break;
-      numbers.push_back(number);
-      at = tag.find_first_not_of(" \t\r\n,", end - tag.data());
-    }
-    break;
+  for (size_t at = text.find_first_not_of(kBlanks); at != text.npos;) {
+    float number = 0;
+    const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), number);
+    if (error != std::errc{}) break;
+    numbers.push_back(number);
+    at = text.find_first_not_of(" \t\r\n,", end - text.data());
   }
   return numbers;
+}
+
+// A gradient that is laid out on its shape's box takes shares, 0.5 or 50% alike, but the rasteriser knows only the latter.
+void SpellGradientSharesAsPercentages(std::string& svg) {
+  for (size_t at = svg.find("Gradient "); at != svg.npos; at = svg.find("Gradient ", at + 1)) {
+    const size_t end = svg.find('>', at);
+    if (end == svg.npos) return;
+    const std::string tag = svg.substr(at, end - at);
+    if (tag.find("userSpaceOnUse") != tag.npos) continue;
+    std::string percentages;
+    for (const char* name : {"x1", "y1", "x2", "y2", "cx", "cy", "fx", "fy", "r"})
+      if (const auto share = Numbers(ValueOf(tag, name)); share.size() == 1 && !ValueOf(tag, name).ends_with('%'))
+        percentages += fmt::format(R"( {}="{:f}%")", name, share[0] * 100);
+    svg.insert(svg[end - 1] == '/' ? end - 1 : end, percentages);  // Later attributes win.
+  }
 }
 
 }  // namespace
@@ -35,11 +57,12 @@ std::vector<float> NumbersOf(std::string_view tag, std::string_view attribute) {
 REGISTER_ASSET(Picture);
 
 Picture::Picture(std::string svg) : svg_(std::move(svg)) {
+  SpellGradientSharesAsPercentages(svg_);
   const size_t start = svg_.find("<svg");
   rootTagEnd_ = svg_.find('>', start);
   if (rootTagEnd_ == std::string::npos) throw Error("it is no SVG");
   if (svg_[rootTagEnd_ - 1] == '/') --rootTagEnd_;
-  const auto box = NumbersOf(std::string_view(svg_).substr(start, rootTagEnd_ - start), "viewBox");
+  const auto box = Numbers(ValueOf(std::string_view(svg_).substr(start, rootTagEnd_ - start), "viewBox"));
   if (box.size() != 4 || !(box[2] > 0 && box[3] > 0 && std::isfinite(box[2] * box[3])))
     throw Error("it has no usable viewBox");
   viewOrigin_ = {box[0], box[1]};

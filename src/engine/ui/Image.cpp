@@ -102,13 +102,17 @@ Mesh Image::Filled(const Mesh& whole, const Rect& rect) const {
   return filled;
 }
 
+// The ground stays level however the picture is turned.
 void Image::DrawGroundShadow(DrawList& list, const Rect& rect) const {
-  const Vec2 size = rect.Size();
+  const Vec2 up = Normalized(GetNode().WorldTransform().Inverse().Vector({0, 1}));
+  const Transform level{{up.y, -up.x}, up, rect.Centre()};
+  const Vec2 size{glm::length(rect.Size() * level.xAxis), glm::length(rect.Size() * level.yAxis)};
   const Vec2 shadowSize{size.x, std::min(size.x * 0.2f, size.y * 0.4f)};
   // A little above the edge, since pictures have a margin below their feet.
-  const Vec2 centre{rect.Centre().x, rect.min.y + std::min(size.y * 0.06f, shadowSize.y * 0.35f)};
+  const Vec2 centre{0, std::min(size.y * 0.06f, shadowSize.y * 0.35f) - size.y / 2};
   Mesh shadow;
   Shapes::AddSoftEllipse(shadow, Rect::Around(centre, shadowSize), kInk.WithAlpha(0.16f * color.a));
+  for (Vertex& vertex : shadow.vertices) vertex.position = level.Point(vertex.position);
   list.AddMesh(shadow);
 }
 

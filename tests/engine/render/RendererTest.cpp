@@ -154,6 +154,27 @@ TEST_F(RendererTest, ScenesBatchAndGiveTheirMemoryBack) {
   EXPECT_EQ(window.Device().TextureBytes(), bare);
 }
 
+TEST_F(RendererTest, TheAtlasStaysSmallThroughTweensAndChangingPictures) {
+  Image& steady = Put({0, 500}, {100, 100});
+  steady.sprite = Flag();
+  Image& growing = Put({0, 0}, {400, 400});
+  growing.sprite = Flag();
+  renderer.Draw();
+  const size_t onePage = window.Device().TextureBytes();
+  for (int frame = 0; frame < 60; ++frame) {
+    growing.GetNode().scale = Vec2{frame / 54.f};
+    renderer.Draw();
+  }
+  for (int frame = 0; frame < 40; ++frame) {
+    growing.sprite = Flag();
+    renderer.Draw();
+  }
+  EXPECT_EQ(window.Device().TextureBytes(), onePage);
+  Look();
+  EXPECT_THAT(ColorAt(0, 520), IsColor(kRed));
+  EXPECT_THAT(ColorAt(0, 480), IsColor(kBlue));
+}
+
 TEST_F(RendererTest, ACameraFilmsItsLayersAroundItsNode) {
   Put({2000, 50}, {100, 100}, kRed).GetNode().layer = "Room";
   Put({2000, -50}, {100, 100}, kGreen);
@@ -237,6 +258,15 @@ TEST_F(NoWindowTest, CamerasStillEndTheirFramesAndCapturesAreBlank) {
   EXPECT_EQ(renderer.ReadPixels(capture).At(10, 10), Pixel{});
   EXPECT_FALSE(renderer.Draw());
   EXPECT_THROW(renderer.SaveScreenshot("never.png"), Error);
+}
+
+TEST(PictureTest, GradientsTakeSharesAndPercentagesAlike) {
+  for (const char* ends : {R"(x1="0" y1=".5" x2="0" y2="1")", R"(x1="0%" y1="50%" x2="0%" y2="100%")"}) {
+    const Picture picture(fmt::format(R"svg(<svg viewBox="0 0 50 50"><defs><linearGradient id="fade" {}>
+      <stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#f00"/></linearGradient></defs>
+      <rect width="50" height="50" fill="url(#fade)"/></svg>)svg", ends));
+    EXPECT_NEAR(picture.Rasterise(100, 200).At(50, 150).r, 128, 4) << ends;
+  }
 }
 
 TEST(PictureTest, RefusesWhatHasNoSize) {
