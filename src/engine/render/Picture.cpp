@@ -37,7 +37,8 @@ std::vector<float> Numbers(std::string_view text) {
   return numbers;
 }
 
-// A gradient that is laid out on its shape's box takes shares, 0.5 or 50% alike, but the rasteriser knows only the latter.
+// A gradient that is laid out on its shape's box takes shares, 0.5 or 50% alike, but the rasteriser knows only the
+// latter.
 void SpellGradientSharesAsPercentages(std::string& svg) {
   for (size_t at = svg.find("Gradient "); at != svg.npos; at = svg.find("Gradient ", at + 1)) {
     const size_t end = svg.find('>', at);

@@ -264,7 +264,8 @@ TEST(PictureTest, GradientsTakeSharesAndPercentagesAlike) {
   for (const char* ends : {R"(x1="0" y1=".5" x2="0" y2="1")", R"(x1="0%" y1="50%" x2="0%" y2="100%")"}) {
     const Picture picture(fmt::format(R"svg(<svg viewBox="0 0 50 50"><defs><linearGradient id="fade" {}>
       <stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#f00"/></linearGradient></defs>
-      <rect width="50" height="50" fill="url(#fade)"/></svg>)svg", ends));
+      <rect width="50" height="50" fill="url(#fade)"/></svg>)svg",
+                                      ends));
     EXPECT_NEAR(picture.Rasterise(100, 200).At(50, 150).r, 128, 4) << ends;
   }
 }
