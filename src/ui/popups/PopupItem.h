@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string_view>
 
 #include "core/AComponent.h"
 #include "ui/popups/PopupData.h"
 
 namespace Tolvan {
 
+class AButton;
 class UIPopupPage;
 
 // What the popup host shows. It ends in one of three ways: closed (OnClose), taken down by back navigation (OnBack),
@@ -26,6 +29,19 @@ class PopupItem : public AComponent {
   void SetOnBackListener(Callback<> action) { backCb = std::move(action); }
 
  protected:
+  // Makes the button at that path run `onClick`.
+  AButton& Wire(std::string_view path, Callback<> onClick);
+  // Grows a button out of nothing.
+  static void PopIn(const Component& button, float delay);
+
+  // A watched ad always runs `grant`, which must not use the popup: the reward may come when that has gone. It is told
+  // whether the popup is still open.
+  void ShowRewardAd(std::function<void(bool stillOpen)> grant);
+  // Shows an interstitial if one is due.
+  static void OfferFullAd();
+  // Runs `step` later, whatever has become of the popup.
+  static void FollowUp(float delay, std::function<void()> step);
+
   std::optional<PopupData> popupData;
   Ref<UIPopupPage> page;
 
