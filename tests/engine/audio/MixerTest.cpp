@@ -1,0 +1,58 @@
+#include "engine/audio/Mixer.h"
+
+#include <cstdlib>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundDevice.h"
+#include "support/SoundTest.h"
+
+namespace Engine {
+namespace {
+
+using MixerTest = SoundTest;
+
+TEST_F(MixerTest, AClipKnowsItsLengthAndRefusesBrokenBytes) {
+  AddClip("beep", 1.25f);
+  const auto clip = AudioClip::Find("beep");
+  EXPECT_NEAR(clip->Length(), 1.25f, 1e-3f);
+  EXPECT_THROW(AudioClip("RIFF"), Error);
+  EXPECT_THROW(AudioClip(clip->Bytes().substr(0, 100)), Error);
+}
+
+TEST_F(MixerTest, TheDeviceStreamsOneMusicAndGivesEveryOtherVoiceAChannel) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  AddClip("music", 5);
+  const auto music = AudioClip::Find("music");
+  const auto device = SoundDevice::Open().get();
+  ASSERT_TRUE(device);
+
+  std::set<int> channels;
+  for (int i = 0; i < 20; ++i) channels.insert(device->Play(music, true).value());
+  EXPECT_EQ(channels.size(), 20u);
+  EXPECT_EQ(*channels.begin(), -1);
+  device->SetPaused(3, true);
+  EXPECT_FALSE(device->HasEnded(3));
+  device->Stop(3);
+  EXPECT_EQ(device->Play(music, false), 3);
+}
+
+TEST_F(MixerTest, WithoutADeviceASourceStillKeepsTime) {
+  setenv("SDL_AUDIODRIVER", "no such driver", 1);
+  mixer.OpenDevice();
+  AddClip("beep", 1);
+  auto& source = Node::Create("Speaker").Add<AudioSource>();
+  source.clip = AudioClip::Find("beep");
+  source.Play();
+  Wait(0.5f);
+  source.Pause();
+  Wait(2);
+  source.UnPause();
+  Wait(0.4f);
+  EXPECT_TRUE(source.IsPlaying());
+  Wait(0.2f);
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_FALSE(mixer.HasDevice());
+}
+
+}  // namespace
+}  // namespace Engine
