@@ -32,11 +32,13 @@ class ScreenBlurEffect : public Component {
   void DisabledBlurRender();
   void EnbaleScreenRender(ShotCallback callback);
   void DisabelScreenRender();
-  void GetScreenShot(const RenderTexture& src);
+  // Hands a copy of `src` to the callback of EnbaleScreenRender, once.
+  void GetScreenShot(const std::shared_ptr<RenderTexture>& src);
 
  private:
   void OnCreate() override;
   void OnFrameRendered();
+  std::shared_ptr<RenderTexture> Blurred(const std::shared_ptr<RenderTexture>& screen) const;
 
   float blur_size = 1;
   int blur_iteration = 4;

@@ -68,8 +68,15 @@ class UIBase : public AComponent, public IUI, public IPreload {
   // For a page whose assets did not load: it stays closed, and the player gets input back.
   void AbandonPreload();
 
+  // Keeps an atlas loaded until ReleaseAssets, which gives up the page's own template as well.
+  void HoldAtlas(const std::string& address);
+  void ReleaseAssets();
+
   Callback<> PreloadCb;
   bool isPreloaded = false;
+
+ private:
+  std::vector<std::string> heldAtlases;
 };
 
 }  // namespace Tolvan

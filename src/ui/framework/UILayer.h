@@ -21,6 +21,8 @@ class UILayer : public Object {
   void CloseLayerAsync(UIBase& curUi, LayerType type, PopupType popupType, int ignoreId, Callback<> ac);
   // Ends a switch that is under way: its leaving page is closed now.
   void FinishSwitch();
+  // Null unless a switch is under way.
+  UIBase* LeavingPage() const { return leavingPage.Get(); }
   void CloseLayer(LayerType type, int ignoreId);
   void CloseLayerAll(int ignoreId);
   void RemoveLayer(UIBase& page);
@@ -33,9 +35,10 @@ class UILayer : public Object {
  private:
   Node& LayerNode(LayerType type) const;
   void Attach(UIBase& page);
+  std::vector<Ref<UIBase>> PagesOn(LayerType type) const;
 
   Ref<Node> sceneLayer, soleLayer, panelLayer, loadingLayer, soleBlack;
-  Ref<UIBase> leavingPage;
+  Ref<UIBase> leavingPage, enteringPage;
   Callback<> afterSwitch;
 };
 

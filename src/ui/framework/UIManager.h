@@ -56,8 +56,11 @@ class UIManager : public Singleton<UIManager> {
   // Makes the row's page if need be, and runs `show` when it has preloaded.
   void Prepare(UIData& row, Callback<UIBase&> show);
   UIBase* MakePage(UIData& row, Node& node);
-  Node* TakePreloaded(int id);
-  void Attach(UIBase& page, PopupType type);
+  // A hidden instance of the row's template: the preloaded one, or else one loaded on the spot. Null if that fails.
+  Node* TakeInstance(const UIData& row);
+  // False if the page was attached already, and has only been shown again.
+  bool Present(UIBase& page, PopupType type);
+  void FinishExit(UIBase& page);
   void Detach(UIBase& page);
   // True if the page is playing its exit; `request` then runs after it.
   bool DeferWhileClosing(int id, Callback<> request);

@@ -1,20 +1,21 @@
 #pragma once
 
-#include <deque>
+#include <set>
 
 #include "ui/framework/UIBase.h"
 
 namespace Engine {
 class Canvas;
-class Label;
-}  // namespace Engine
+}
 
 namespace Tolvan {
 
-class AButton;
+class CoinCounter;
 
-// The bar over every page: settings or the way back on the left, the coin balance on the right. It keeps the balance,
-// which changes only through EventId_CoinsChange.
+// The bar over every page: settings or the way back on the left, the coin balance on the right.
+//
+// It keeps the balance. EventId_CoinsChange changes it and saves. A reward that EventId_ShowCoinsChange announces ahead
+// is stored right then, so that a quit during its animation loses nothing; its EventId_CoinsChange adds nothing more.
 class UITopBar : public UIBase {
  public:
   enum class PageState { Home, PackSelect, LevelSelect, PlayGame, Shop, LevelFail };
@@ -32,9 +33,38 @@ class UITopBar : public UIBase {
 
   void InitEvent() override;
   void Preload(Callback<> done) override;
+  // Straight back to the home page.
+  void OnHome();
 
   PageState pageState = PageState::Home;
   TopRightUpSource topRightUpSource = TopRightUpSource::Normal;
+
+ private:
+  void OnSetting();
+  void OnClickReturn();
+  void OnReturn();
+  void OnAddCoins();
+
+  void OnChangeCoin(int amount);
+  void OnShowChangeCoin(int amount);
+  void OnPlayCoinAni2(const CoinAniData& data);
+
+  void OnShowReturn() { ShowReturn(true); }
+  void OnHideReturn() { ShowReturn(false); }
+  void OnSetReturnState(PageState state) { pageState = state; }
+  void OnTopRightUp(TopRightUpSource source);
+  void OnTopRightDown() { OnTopRightUp(TopRightUpSource::Normal); }
+  void OnTopLeftUp();
+  void OnTopLeftDown();
+  void HideUI() { GetNode().SetActive(false); }
+  void ShowReturn(bool shown);
+  void ResetForHome();
+
+  Ref<Node> btnSetting, btnReturn;
+  Ref<Canvas> topLeftCanvas, topRightCanvas;
+  Ref<CoinCounter> coinCounter;
+  // Rewards in the balance whose EventId_CoinsChange is still to come.
+  std::multiset<int> paidAhead;
 };
 
 }  // namespace Tolvan
