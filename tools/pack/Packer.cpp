@@ -17,7 +17,7 @@ std::vector<std::string> Run(const Paths& paths) {
   Output output(paths.assets);
   Pictures pictures(content, icons, output, problems);
   Texts texts(content, problems);
-  PackTables(content, pictures, output, problems);
+  PackTables(content, pictures, texts, output, problems);
   Templates templates(content, pictures, texts, output, problems);
   texts.Write(output);
   PackSounds(content, output, problems);

@@ -4,8 +4,6 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
-#include "pack/Texts.h"
-
 namespace Pack {
 namespace {
 
@@ -27,18 +25,18 @@ int PositiveInteger(const Value& value) {
 
 class TablePacker {
  public:
-  TablePacker(const Content& content, Pictures& pictures, Output& output, Problems& problems)
-      : content_(content), pictures_(pictures), output_(output), problems_(problems) {}
+  TablePacker(const Content& content, Pictures& pictures, Texts& texts, Output& output, Problems& problems)
+      : content_(content), pictures_(pictures), strings_(texts), output_(output), problems_(problems) {}
 
   void PackLevels() {
     const Value& list = Table("tables/levels.yaml");
     const Value& pack = Table("tables/pack.yaml");
     pack.AllowOnly({"name", "failText", "fallbackIcon"});
-    const std::string& failText = pack.Require("failText").Text();
+    const std::string& failText = TextKey(pack.Require("failText"));
     icons_["icon_temp"] = pictures_.Require(pack.Require("fallbackIcon"));
     for (const Value& entry : list.items) problems_.Attempt([&] { AddLevel(entry, failText); });
 
-    // The game can be told to play in one of three other orders; they are all the one order for now.
+    // The game can be told to play in one of three other orders; all four are the same.
     for (const char* name : {"Game_Level", "Game_Level2", "Game_Level3", "Game_Level4"})
       Write(name, levels_, list.source);
     const Json row{{"id", kPackId},
@@ -62,7 +60,7 @@ class TablePacker {
     for (const int id : kShopIds) {
       const Value& row = shop.Require(std::to_string(id));
       row.AllowOnly({"title", "des", "reward", "price"});
-      const std::string &title = row.Require("title").Text(), &des = row.Require("des").Text();
+      const std::string &title = TextKey(row.Require("title")), &des = row.Require("des").Text();
       const int reward = PositiveInteger(row.Require("reward")), price = PositiveInteger(row.Require("price"));
       rows.push_back({{"id", id}, {"title", title}, {"des", des}, {"reward", reward}, {"price", price}});
     }
@@ -85,6 +83,11 @@ class TablePacker {
     const ContentFile* file = content_.Find(path);
     if (!file) throw Problem({path}, "this table is missing");
     return file->yaml;
+  }
+
+  const std::string& TextKey(const Value& key) {
+    problems_.Attempt([&] { strings_.Require(key.Text(), key.source); });
+    return key.text;
   }
 
   void AddLevel(const Value& entry, const std::string& failText) {
@@ -126,6 +129,7 @@ class TablePacker {
 
   const Content& content_;
   Pictures& pictures_;
+  Texts& strings_;
   Output& output_;
   Problems& problems_;
   Json levels_ = Json::array();
@@ -135,8 +139,8 @@ class TablePacker {
 
 }  // namespace
 
-void PackTables(const Content& content, Pictures& pictures, Output& output, Problems& problems) {
-  TablePacker packer(content, pictures, output, problems);
+void PackTables(const Content& content, Pictures& pictures, Texts& texts, Output& output, Problems& problems) {
+  TablePacker packer(content, pictures, texts, output, problems);
   problems.Attempt([&] { packer.PackLevels(); });
   problems.Attempt([&] { packer.PackShop(); });
   problems.Attempt([&] { packer.PackSignIn(); });

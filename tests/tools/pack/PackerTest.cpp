@@ -30,7 +30,8 @@ class PackerTest : public testing::Test {
       "icons": {"melon": {"body": "<circle r='9'/>"}, "pear": {"body": "<circle r='8'/>"}}})");
     Write("art/bar.svg", R"(<svg viewBox="0 0 200 50"><rect width="200" height="50"/></svg>)");
     Write("tables/levels.yaml", "");
-    Write("tables/pack.yaml", "{name: All, failText: '', fallbackIcon: /art/bar.svg}");
+    Write("tables/pack.yaml", "{name: All, failText: a, fallbackIcon: /art/bar.svg}");
+    Write("ui/texts/all.yaml", "a: {en: a, tw: a, kr: a, jp: a}");
     Write("tables/sign-in.yaml", "{1: 1, 2: 1, 3: 1, 4: 1, 5: 1, 6: 1, 7: 9}");
     Write("tables/shop.yaml", "{2: &row {title: a, des: b, reward: 1, price: 99}, 3: *row, 4: {<<: *row, price: 5}}");
   }
