@@ -24,6 +24,10 @@ b2BodyType TypeOf(BodyType type) {
   return type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
 }
 
+bool MovesItself(const RigidBody& body) {
+  return body.type == BodyType::Dynamic || body.velocity != Vec2{0} || body.angularVelocity != 0;
+}
+
 // Spread evenly over its shapes.
 void SetMass(b2Body& body, float mass) {
   body.ResetMassData();
@@ -62,8 +66,9 @@ std::vector<ColliderPair> Simulation::Step(const std::vector<RigidBody*>& bodies
   world_->Step(kFrameTime, kVelocityIterations, kPositionIterations);
 
   for (RigidBody* body : bodies) ReadBack(*body, bodies_.at(body->Id()));
+  // Only now, since a body that carries another moves that one's node too.
   for (const RigidBody* source : bodies) {
-    if (source->type != BodyType::Dynamic) continue;
+    if (!MovesItself(*source)) continue;
     Body& body = bodies_.at(source->Id());
     body.position = source->GetNode().Position();
     body.angle = source->GetNode().WorldAngle();
@@ -144,10 +149,9 @@ void Simulation::Configure(const RigidBody& source, Body& body) {
 
 void Simulation::ReadBack(RigidBody& target, const Body& body) {
   b2Body& source = *body.body;
-  const bool driven = target.type == BodyType::Dynamic || target.velocity != Vec2{0} || target.angularVelocity != 0;
   target.velocity = FromBox2d(source.GetLinearVelocity());
   target.angularVelocity = Degrees(source.GetAngularVelocity());
-  if (!driven || target.type == BodyType::Static) return;
+  if (!MovesItself(target)) return;
   if (target.freezeX) {
     // Box2D has no such constraint, so what a contact pushed sideways is taken back.
     target.velocity.x = 0;

@@ -23,6 +23,9 @@ void DragAtPath::Describe(ClassInfo& info) {
 void DragAtPath::CacleRotate() {
   rotate.clear();
   if (std::ranges::any_of(DragPath, [](const Ref<Node>& point) { return !point; })) return;
+  // A segment without length has no direction to push along.
+  const auto repeats = std::ranges::unique(DragPath, {}, [](const Ref<Node>& point) { return point->Position(); });
+  DragPath.erase(repeats.begin(), repeats.end());
   float length = 0;
   for (size_t i = 0; i < DragPath.size(); ++i) {
     if (i > 0) length += glm::distance(DragPath[i - 1]->Position(), DragPath[i]->Position());

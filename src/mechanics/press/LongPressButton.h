@@ -25,12 +25,19 @@ class LongPressButton : public Button {
 
   void SetpPressTime(float time) { my_longPressTime = time; }
   void SetClickCallback(Callback<> callback) { cb = std::move(callback); }
-  // `SetClickCallback({this, &Level::OnHold}, node)`: with a node, a component or a value for the handler.
-  template <class T, class Plain = std::remove_cvref_t<T>>
-  void SetClickCallback(Callback<decltype(*Payload().As<Plain>())> callback, T&& data) {
-    param = std::forward<T>(data);
-    cb1 = {this, [callback](const Payload& payload) {
-             if (auto* argument = payload.As<Plain>()) callback(*argument);
+  template <class Owner, class Function>
+  void SetClickCallback(Owner* owner, Function function) {
+    cb = {owner, std::move(function)};
+  }
+  // Sets `cb1` and `param`, so that the handler is called with `data`: a node, a component or a value.
+  template <class Owner, class Function, class Data>
+  void SetClickCallback(Owner* owner, Function function, Data&& data) {
+    using Plain = std::remove_cvref_t<Data>;
+    static_assert(!kIsRef<Plain> && !std::is_pointer_v<Plain>, "pass the object itself");
+    const Callback<decltype(*param.As<Plain>())> handler{owner, std::move(function)};
+    param = std::forward<Data>(data);
+    cb1 = {owner, [handler](const Payload& payload) {
+             if (auto* argument = payload.As<Plain>()) handler(*argument);
            }};
   }
   void SetPinterUpCb(Callback<> callback) { cb2 = std::move(callback); }
