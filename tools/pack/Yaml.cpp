@@ -98,9 +98,10 @@ Value ParseYaml(const std::string& text, std::string_view file) {
     parser.HandleNextDocument(builder);
     if (parser) throw Problem({file}, "something follows the end of the document");
   } catch (const YAML::Exception& error) {
-    const bool inBraces = error.msg.find("flow") != std::string::npos;
+    const bool mayNeedQuotes =
+        error.msg.find("flow") != std::string::npos || error.msg == YAML::ErrorMsg::UNKNOWN_TOKEN;
     throw Problem(builder.At(error.mark), "{}{}", error.msg,
-                  inBraces ? " (inside braces, a text with ? , : # or brackets needs quotes)" : "");
+                  mayNeedQuotes ? " (inside braces, a text with ? , : # or brackets needs quotes)" : "");
   }
   return std::move(builder.root);
 }

@@ -36,6 +36,19 @@ TEST_F(MixerTest, TheDeviceStreamsOneMusicAndGivesEveryOtherVoiceAChannel) {
   EXPECT_EQ(device->Play(music, false), 3);
 }
 
+TEST_F(MixerTest, VoicesStartedWhileTheDeviceOpensCanBeUsedAfterwards) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  AddClip("music", 5);
+  mixer.OpenDevice();
+  const auto music = mixer.Start(AudioClip::Find("music"), true), effect = mixer.Start(AudioClip::Find("music"), false);
+  while (!mixer.HasDevice()) Step();
+  mixer.SetSuspended(true);
+  mixer.Stop(effect);
+  mixer.Stop(music);
+  mixer.Start(AudioClip::Find("music"), true);
+  EXPECT_EQ(started.size(), 3u);
+}
+
 TEST_F(MixerTest, WithoutADeviceASourceStillKeepsTime) {
   setenv("SDL_AUDIODRIVER", "no such driver", 1);
   mixer.OpenDevice();
