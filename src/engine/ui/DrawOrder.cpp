@@ -16,9 +16,11 @@ const T* As(const Component& component) {
 }
 
 // `step` arrives as the parent's.
-void Walk(Node& node, DrawStep step, std::vector<DrawStep>& steps) {
+void Walk(Node& node, DrawStep step, StepsFor purpose, std::vector<DrawStep>& steps) {
   if (!node.IsActiveInTree()) return;
   step.toWorld = step.toWorld * node.LocalTransform();
+  if (node.drawScale != 1 && purpose == StepsFor::Drawing)
+    step.toWorld = step.toWorld * Transform::From(node.LocalRect().Centre() * (1 - node.drawScale), 0, Vec2(node.drawScale));
   if (step.toWorld.IsFlat()) return;
   step.node = &node;
   step.graphic = nullptr;
@@ -44,16 +46,16 @@ void Walk(Node& node, DrawStep step, std::vector<DrawStep>& steps) {
 
   step.kind = DrawStep::Kind::BeginMask;
   if (mask) steps.push_back(step);
-  for (int i = 0; i < node.ChildCount(); ++i) Walk(node.Child(i), step, steps);
+  for (int i = 0; i < node.ChildCount(); ++i) Walk(node.Child(i), step, purpose, steps);
   step.kind = DrawStep::Kind::EndMask;
   if (mask) steps.push_back(step);
 }
 
 }  // namespace
 
-std::vector<DrawStep> DrawOrder() {
+std::vector<DrawStep> DrawOrder(StepsFor purpose) {
   std::vector<DrawStep> steps;
-  for (const auto& root : World::Current().Roots()) Walk(*root, {.opacity = 1, .order = 0}, steps);
+  for (const auto& root : World::Current().Roots()) Walk(*root, {.opacity = 1, .order = 0}, purpose, steps);
   if (!std::ranges::is_sorted(steps, {}, &DrawStep::order)) std::ranges::stable_sort(steps, {}, &DrawStep::order);
   return steps;
 }

@@ -27,7 +27,10 @@ struct DrawStep {
   bool hidden = false;
 };
 
+// Hits leave out the nodes' drawScale.
+enum class StepsFor { Drawing, Hits };
+
 // For the active nodes that are not scaled to nothing. Good until the tree changes.
-std::vector<DrawStep> DrawOrder();
+std::vector<DrawStep> DrawOrder(StepsFor purpose = StepsFor::Drawing);
 
 }  // namespace Engine

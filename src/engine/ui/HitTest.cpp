@@ -11,7 +11,7 @@ Node* HitTest(Vec2 screenPoint) {
   const Vec2 point = ScreenToWorld(screenPoint);
   Node* topmost = nullptr;
   int masksMissed = 0;
-  for (const DrawStep& step : DrawOrder()) {
+  for (const DrawStep& step : DrawOrder(StepsFor::Hits)) {
     const Rect rect = step.node->LocalRect();
     const bool inside = rect.Size().x > 0 && rect.Size().y > 0 && rect.Contains(step.toWorld.Inverse().Point(point));
     if (step.kind == DrawStep::Kind::Graphic) {

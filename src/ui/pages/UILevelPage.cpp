@@ -8,7 +8,6 @@
 #include "engine/animation/Tween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "ui/framework/AButton.h"
 #include "ui/framework/UIManager.h"
 #include "ui/items/AScrollView.h"
 #include "ui/pages/BonusBox.h"
@@ -54,7 +53,6 @@ void UILevelPage::InitEvent() {
   AdrResManager::LoadAssetAsync(atlasPath, {this, [] {}});
   scrollView = Require<AScrollView>("LevelScrollView");
   scrollView->OnCellClicked({this, &UILevelPage::OnCheckLevel});
-  Require<AButton>("BtnBox").onClick.Add(this, &UILevelPage::OnOpenBox);
   FillList();
 }
 
