@@ -5,6 +5,8 @@
 namespace Engine {
 namespace {
 
+constexpr std::u32string_view kStarTag = U"<sprite=2>";
+
 // False for what is no colour tag.
 bool ApplyTag(std::string_view tag, std::vector<Color>& open) {
   constexpr std::string_view kPrefix = "color=";
@@ -35,6 +37,12 @@ RichText RichText::Parse(std::string_view text) {
   std::vector<Color> open;
   for (size_t i = 0; i < source.size(); ++i) {
     const size_t end = source[i] == '<' ? source.find('>', i) : source.npos;
+    if (source.compare(i, kStarTag.size(), kStarTag) == 0) {
+      rich.characters += U'★';
+      rich.colors.push_back(Color::Parse("sun"));
+      i = end;
+      continue;
+    }
     if (end != source.npos && ApplyTag(EncodeUtf8(source.substr(i + 1, end - i - 1)), open)) {
       i = end;
       continue;

@@ -29,7 +29,8 @@ class Label : public Graphic {
   float fontSizeMin = 12;
   float fontSizeMax = 0;
   bool wrap = true;
-  // "<#rrggbb>" or "<color=coral>" colours the text up to "</color>". Any other tag is shown as it stands.
+  // "<#rrggbb>" or "<color=coral>" colours the text up to "</color>". "<sprite=2>" is a star.
+  // Any other tag is shown as it stands.
   bool richText = true;
   Align align = Align::Center;
   VerticalAlign verticalAlign = VerticalAlign::Middle;

@@ -6,7 +6,6 @@
 #include "core/config/ConfigData.h"
 #include "core/config/GlobalConfig.h"
 #include "core/localisation/LabelLocalize.h"
-#include "core/save/OwedCoins.h"
 #include "ui/framework/AButton.h"
 #include "ui/items/CoinAniItem.h"
 
@@ -57,20 +56,15 @@ void ShopItem::OnBuy() {
 void ShopItem::OnBuyCoinSuccess(int shopId) {
   const Game_ShopCfg* row = shopId == data.id ? data.GetCfg() : nullptr;
   if (!row) return;
-  OwedCoins::Add(row->reward);
   Publish(EventId_PlayCoinAniOnShop, this);
   Publish(EventId_ScreenBlock);
   CallLater(&ShopItem::OnChangeCoinDelay, kCoinsArriveSeconds);
   CallLater(&ShopItem::OnResumeScreenBlock, kBlockSeconds);
+  // The top bar saves the coins on hearing this, so a quit before they arrive loses none.
   Publish(EventId_ShowCoinsChange, row->reward);
 }
 
-void ShopItem::OnChangeCoinDelay() {
-  const int reward = data.GetCfg()->reward;
-  Publish(EventId_CoinsChange, reward);
-  // In the frame that delivers the change, so that one write to the store holds both.
-  CallLater([reward] { OwedCoins::Add(-reward); }, 0);
-}
+void ShopItem::OnChangeCoinDelay() { Publish(EventId_CoinsChange, data.GetCfg()->reward); }
 
 void ShopItem::OnPlayCoinAni(Vec2 position) { Require<CoinAniItem2>("animation1/CoinAniItem2").StartAni(position); }
 

@@ -88,7 +88,7 @@ TEST_F(WidgetsTest, ADropdownReportsEveryPickAndATapElsewhereOnlyClosesIt) {
   std::vector<int> picks;
   node.Require<Dropdown>().onValueChanged.Add(this, [&](int index) { picks.push_back(index); });
 
-  for (const Vec2 second : {Vec2(0, -100), Vec2(0, -200), Vec2(300, 300)}) {
+  for (const Vec2& second : {Vec2(0, -100), Vec2(0, -200), Vec2(300, 300)}) {
     Tap({0, 0});
     Tap(second);
     EXPECT_FALSE(node.Require("List").IsActive());
