@@ -20,7 +20,8 @@ void Walk(Node& node, DrawStep step, StepsFor purpose, std::vector<DrawStep>& st
   if (!node.IsActiveInTree()) return;
   step.toWorld = step.toWorld * node.LocalTransform();
   if (node.drawScale != 1 && purpose == StepsFor::Drawing)
-    step.toWorld = step.toWorld * Transform::From(node.LocalRect().Centre() * (1 - node.drawScale), 0, Vec2(node.drawScale));
+    step.toWorld =
+        step.toWorld * Transform::From(node.LocalRect().Centre() * (1 - node.drawScale), 0, Vec2(node.drawScale));
   if (step.toWorld.IsFlat()) return;
   step.node = &node;
   step.graphic = nullptr;

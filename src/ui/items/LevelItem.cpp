@@ -18,8 +18,7 @@ void LevelItem::Describe(ClassInfo& info) {
   info.Field("tileColors", &LevelItem::tileColors);
 }
 
-void LevelItem::Initialize(GridContext& gridContext) {
-  context = gridContext;
+void LevelItem::Initialize() {
   Require<AButton>().onClick.Add(this, &LevelItem::OnClick);
   nameLabel = Require<Label>("Sprite2/LabelLevelName");
   iconImg = Require<Image>("Sprite2/Icon");
@@ -35,12 +34,11 @@ void LevelItem::Initialize(GridContext& gridContext) {
   AdrResManager::LoadAssetAsync<SpriteAtlas>("Assets/Adr/Atlas/AllLevelIcon.spriteatlasv2", {this, keep});
 }
 
-void LevelItem::UpdateContent(int index, LevelData& level) {
-  Index = index;
+void LevelItem::UpdateContent(LevelData& level) {
   levelData = level;
   const Game_LevelCfg* row = level.Cfg();
   nameLabel->SetText(row ? LocalizeUtils::GetLocalizeText(row->title, GameManager::curLanguage()) : "");
-  if (!tileColors.empty()) tileImg->color = tileColors[index % tileColors.size()];
+  if (!tileColors.empty()) tileImg->color = tileColors[Index % tileColors.size()];
   ShowIcon();
   completeObj->SetActive(level.levelState == LevelState::Complete);
   playObj->SetActive(level.levelState == LevelState::UnPlay);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/flow/LevelData.h"
-#include "ui/items/GridContext.h"
+#include "ui/framework/SelectingList.h"
 
 namespace Engine {
 class Image;
@@ -15,16 +15,12 @@ class SpriteAtlas;
 namespace Tolvan {
 
 // A cell of the level grid: the level's picture and title, and a mark for its state.
-class LevelItem final : public Component {
+class LevelItem final : public ListCell<LevelData> {
  public:
   static void Describe(ClassInfo& info);
 
-  // Once, when the grid has made the cell.
-  void Initialize(GridContext& gridContext);
-  void UpdateContent(int index, LevelData& level);
-
-  // The place in the list that it shows now.
-  int Index = -1;
+  void Initialize() override;
+  void UpdateContent(LevelData& level) override;
 
  private:
   void OnClick();
@@ -32,7 +28,6 @@ class LevelItem final : public Component {
 
   // The backgrounds behind the pictures, taken in turn.
   std::vector<Color> tileColors;
-  Ref<GridContext> context;
   Ref<Label> nameLabel;
   Ref<Image> iconImg, tileImg;
   Ref<Node> completeObj, playObj, unlockedObj;

@@ -1,7 +1,6 @@
 #include "ui/pages/UILevelPage.h"
 
 #include "bridge/analytics/GameTrackEvent.h"
-#include "core/assets/AdrResManager.h"
 #include "core/flow/GameManager.h"
 #include "core/save/DataSaveManager.h"
 #include "engine/animation/SkeletonView.h"
@@ -18,8 +17,6 @@ namespace {
 
 namespace Track = GameTrackEventConfig;
 
-constexpr char viewPath[] = "Assets/Adr/Template/UI/UILevelPage.template";
-constexpr char atlasPath[] = "Assets/Adr/Atlas/LevelPage.spriteatlasv2";
 constexpr char kBoxSkeleton[] = "BtnBox/SkeletonViewLiHe";
 constexpr int kRetryPrice = 10;
 // As page data, these tell which list the player is on.
@@ -50,7 +47,7 @@ void UILevelPage::Describe(ClassInfo& info) {
 }
 
 void UILevelPage::InitEvent() {
-  AdrResManager::LoadAssetAsync(atlasPath, {this, [] {}});
+  HoldAtlas("Assets/Adr/Atlas/LevelPage.spriteatlasv2");
   scrollView = Require<AScrollView>("LevelScrollView");
   scrollView->OnCellClicked({this, &UILevelPage::OnCheckLevel});
   FillList();
@@ -133,11 +130,6 @@ void UILevelPage::Close() {
     GameTrackEvent::TrackEvent(Track::select_close, Theme(GameManager::Levels()->CurrentPackData->index));
   else
     GameTrackEvent::TrackEvent(Track::theme_close, Bonus());
-}
-
-void UILevelPage::DestroyView() {
-  AdrResManager::Release(viewPath);
-  AdrResManager::Release(atlasPath);
 }
 
 }  // namespace Tolvan

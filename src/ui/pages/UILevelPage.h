@@ -13,7 +13,7 @@ class UILevelPage final : public UIBase {
 
   void InitEvent() override;
   void InitView() override;
-  void DestroyView() override;
+  void DestroyView() override { ReleaseAssets(); }
   void Preload(Callback<> done) override;
   PageData GetBackData() override;
   using UIBase::Close;

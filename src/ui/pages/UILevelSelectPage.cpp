@@ -7,10 +7,10 @@
 #include "core/assets/AdrResManager.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LevelController.h"
-#include "core/save/DataSaveManager.h"
 #include "engine/scene/Template.h"
 #include "ui/framework/UIManager.h"
 #include "ui/items/AGridView.h"
+#include "ui/pages/BonusBox.h"
 #include "ui/pages/LevelHp.h"
 #include "ui/pages/UITopBar.h"
 #include "ui/popups/PopupData.h"
@@ -65,9 +65,9 @@ void UILevelSelectPage::Preload(Callback<> done) {
 void UILevelSelectPage::InitView() {
   const auto levels = CurrentLevels();
   const auto next = std::ranges::find(levels, LevelState::UnPlay, &LevelData::levelState);
-  gridView->UpdateContents(levels);
+  gridView->UpdateData(levels);
   gridView->ScrollTo(next == levels.end() ? 0 : static_cast<int>(next - levels.begin()), kScrollSeconds, Ease::Linear,
-                     AGridView::Alignment::Middle);
+                     Alignment::Middle);
 
   Publish(EventId_PlayPackData, CurrentPack());
   Publish(EventId_SetTopBarReturnState, UITopBar::PageState::LevelSelect);
@@ -75,7 +75,7 @@ void UILevelSelectPage::InitView() {
 }
 
 void UILevelSelectPage::OnRefresh() {
-  if (gridView) gridView->UpdateContents(CurrentLevels());
+  if (gridView) gridView->UpdateData(CurrentLevels());
 }
 
 void UILevelSelectPage::Close() {
@@ -108,13 +108,6 @@ void UILevelSelectPage::OnPlayLevel(int index) {
   }
 }
 
-void UILevelSelectPage::OnOpenBox() {
-  OpenPopup(PopupRequest("PopupOpenBox", "Bonus!"));
-  const UITopBar* bar = UITopBar::Instance();
-  if (!bar) return;
-  const TrackProperties boxes{{"bonus", std::to_string(Saved<LevelSaveData>().boxCount)}};
-  if (bar->pageState == UITopBar::PageState::PackSelect) GameTrackEvent::TrackEvent(Events::theme_btn_bonus, boxes);
-  if (bar->pageState == UITopBar::PageState::LevelSelect) GameTrackEvent::TrackEvent(Events::select_btn_bonus, boxes);
-}
+void UILevelSelectPage::OnOpenBox() { OpenBonusBox(); }
 
 }  // namespace Tolvan

@@ -83,7 +83,7 @@ struct NumberGrid : RecyclingGrid {
 
 TEST_F(ScrollViewTest, AGridReusesItsCellsAndRefillsThemWithNewItems) {
   auto& grid = MakeView<NumberGrid>();
-  grid.cellTemplate = std::make_shared<Template>(R"({"size": [100, 100]})");
+  grid.cellTemplate = std::make_shared<Template>(R"({"name": "Cell", "size": [100, 100]})");
   grid.SetCount(3000);
   grid.ScrollTo(1502, 0.5f, Ease::Linear, 0.5f);
   Wait(0.5f);

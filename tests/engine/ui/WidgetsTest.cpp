@@ -61,10 +61,11 @@ TEST_F(WidgetsTest, AGroupKeepsExactlyOneToggleOn) {
 }
 
 TEST_F(WidgetsTest, ASliderFollowsTheFingerWithinItsEnds) {
-  auto& slider = Build(R"({"name": "Slider", "size": [400, 60], "components": {"Image": {}, "Slider": {"handle": "Knob"}},
+  auto& slider =
+      Build(R"({"name": "Slider", "size": [400, 60], "components": {"Image": {}, "Slider": {"handle": "Knob"}},
                            "children": [{"name": "Knob"}]})",
-                       &canvas)
-                     .Require<Slider>();
+            &canvas)
+          .Require<Slider>();
   std::vector<float> values;
   slider.onValueChanged.Add(this, [&](float value) { values.push_back(std::round(value * 100)); });
 
@@ -82,8 +83,8 @@ TEST_F(WidgetsTest, ADropdownReportsEveryPickAndATapElsewhereOnlyClosesIt) {
     "components": {"Image": {}, "Dropdown": {"list": "List", "caption": "Caption"}}, "children": [
       {"name": "Caption", "components": {"Label": {}}},
       {"name": "List", "children": [
-        {"at": [0, -100], "size": [200, 80], "components": {"Label": {"text": "One", "catchesHits": true}}},
-        {"at": [0, -200], "size": [200, 80], "components": {"Label": {"text": "Two", "catchesHits": true}}}]}]})",
+        {"name": "Option", "at": [0, -100], "size": [200, 80], "components": {"Label": {"text": "One", "catchesHits": true}}},
+        {"name": "Option", "at": [0, -200], "size": [200, 80], "components": {"Label": {"text": "Two", "catchesHits": true}}}]}]})",
                      &canvas);
   std::vector<int> picks;
   node.Require<Dropdown>().onValueChanged.Add(this, [&](int index) { picks.push_back(index); });

@@ -25,7 +25,7 @@ std::vector<int> Shown(const Node& list) {
 
 class ItemListsTest : public PointerTest {
  protected:
-  Node& page = Build(R"({"children": [
+  Node& page = Build(R"({"name": "Page", "children": [
     {"name": "Item", "active": false, "size": [100, 100], "components": {"NumberItem": {}, "AToggle": {"Sound": "Empty"}}},
     {"name": "List", "components": {"AItemList": {"itemGo": "Item"}, "ToggleGroup": {}}},
     {"name": "View", "size": [100, 600], "components": {"AVirtualScrollView": {"ItemRenderer": "Item"}}, "children": [

@@ -8,7 +8,8 @@ namespace {
 class RedDotTest : public WorldTest {
  protected:
   static ARedDot& Badge(int id) {
-    return Build(fmt::format(R"({{"components": {{"ARedDot": {{"DotId": {}}}}}}})", id)).Require<ARedDot>();
+    return Build(fmt::format(R"({{"name": "Badge", "components": {{"ARedDot": {{"DotId": {}}}}}}})", id))
+        .Require<ARedDot>();
   }
   static bool Shows(const ARedDot& badge) { return badge.GetNode().IsActive(); }
 
