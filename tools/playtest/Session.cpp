@@ -13,6 +13,7 @@
 #include "engine/scene/Template.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIManager.h"
+#include "ui/pages/UIPlayGamePage.h"
 
 namespace Tolvan::Playtest {
 namespace {
@@ -95,9 +96,7 @@ void Session::OpenLevel(int id) {
 
 void Session::SwapInUnlistedLevel(int id) {
   const auto source = Assets::Require<Template>(fmt::format("Assets/Adr/Template/UI/Levels/Level{}", id));
-  Node* container = LevelRoot()->Parent();
-  LevelRoot()->Destroy();
-  if (auto* level = source->Instantiate(container).Get<BaseGameMode>()) level->InitView(*AllLevels().front());
+  Page("UIPlayGamePage")->Require<UIPlayGamePage>().PlaceLevel(*source, *AllLevels().front(), false);
   Node& question = Page("UIPlayGamePage")->Require("TopCenter/LevelLabel");
   question.GetOrAdd<LabelLocalize>().UpdateString(fmt::format("{}.question", id));
 }

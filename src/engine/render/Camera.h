@@ -18,6 +18,7 @@ class Camera final : public Component {
 
   // Half the height of what it films, in world units, whatever its node's scale.
   float orthographicSize = kWorldHalfHeight;
+  // The main camera's counts only if it is opaque.
   Color background{0, 0, 0, 0};
   // The layers it films; all when empty. A node without a layer is on its parent's.
   std::vector<std::string> layers;

@@ -73,11 +73,16 @@ bool Renderer::Draw() {
 int Renderer::ListScreen() {
   const std::vector<DrawStep> steps = DrawOrder();
   int cameraCalls = 0;
-  for (Film& film : LiveFilms()) cameraCalls += RunCamera(film, steps);
+  Color background = kInk;
+  for (Film& film : LiveFilms()) {
+    cameraCalls += RunCamera(film, steps);
+    const Camera& camera = *film.camera;
+    if (camera.IsRunning() && !camera.targetTexture && camera.background.a == 1) background = camera.background;
+  }
 
   const Vec2 size = ScreenSize();
   const Vec2 pixelsPerUnit = size / kCanvasSize;
-  list_.Begin(size, kInk, pixelsPerUnit.y);
+  list_.Begin(size, background, pixelsPerUnit.y);
   ListScene(list_, steps, Transform::From(size / 2.f, 0, pixelsPerUnit * kCanvasUnitsPerWorldUnit), nullptr);
   return cameraCalls;
 }

@@ -167,6 +167,7 @@ void UIPlayGamePage::ShowCaptions(const LevelData& level) {
 }
 
 void UIPlayGamePage::PlaceLevel(const Template& source, LevelData& level, bool ani) {
+  DestroyLevel();
   // Levels note where things stand in the world as they wire themselves, so a page that is sliding in stands in its
   // place for that moment.
   const Vec2 slide = std::exchange(GetNode().anchoredPosition, Vec2(0));

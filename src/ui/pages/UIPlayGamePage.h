@@ -32,6 +32,8 @@ class UIPlayGamePage final : public UIBase {
   void OnBack() override { isGameReady = false; }
   PageData GetBackData() override { return PageData::Of(2); }
 
+  // Puts an instance of `source` in the present level's place and starts it; with `ani` it slides in.
+  void PlaceLevel(const Template& source, LevelData& level, bool ani);
   // The level's root and its class; null while there is none.
   Node* LevelNode() const { return levelNode.Get(); }
   BaseGameMode* GameMode() const;
@@ -54,7 +56,6 @@ class UIPlayGamePage final : public UIBase {
   void LoadNewLevel(LevelData& level);
   void OnLoadLevel(bool ani);
   void ShowCaptions(const LevelData& level);
-  void PlaceLevel(const Template& source, LevelData& level, bool ani);
   void FinishLoad();
   void ReturnInput();
   void DestroyLevel();

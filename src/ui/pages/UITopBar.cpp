@@ -67,8 +67,9 @@ void UITopBar::InitEvent() {
   Subscribe(EventId_HideUI, &UITopBar::HideUI);
 
   ResetForHome();
-  coinCounter->Show(Saved<PlayerSaveData>().coin);
 }
+
+void UITopBar::InitView() { coinCounter->Show(Saved<PlayerSaveData>().coin); }
 
 void UITopBar::Preload(Callback<> done) {
   UIBase::Preload(std::move(done));

@@ -32,6 +32,7 @@ class UITopBar : public UIBase {
   static UITopBar* Instance();
 
   void InitEvent() override;
+  void InitView() override;
   void Preload(Callback<> done) override;
   // Straight back to the home page.
   void OnHome();
