@@ -5,6 +5,7 @@
 #include <sstream>
 #include <utility>
 
+#include "app/DesktopNativeLayer.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
@@ -61,7 +62,7 @@ void Script::Run(Words words) {
       {"move", &Script::Move},   {"release", &Script::Release}, {"wheel", &Script::Wheel},
       {"shake", &Script::Shake}, {"tilt", &Script::Tilt},       {"type", &Script::Type},
       {"wait", &Script::Wait},   {"shot", &Script::Shot},       {"expect", &Script::Expect},
-      {"if", &Script::If},       {"repeat", &Script::Repeat},   {"until", &Script::Until}};
+      {"if", &Script::If},       {"repeat", &Script::Repeat},   {"until", &Script::Until}, {"open", &Script::Open}, {"focus", &Script::Focus}, {"ads", &Script::Ads}, {"hurry", &Script::Hurry}};
   do (this->*TakeChoice(words, kCommands))(words);
   while (words.Accept("then"));
   if (!words.IsEmpty()) throw Error("unexpected \"{}\"", words.Take());
@@ -88,6 +89,7 @@ bool Script::Holds(Words condition) {
 }
 
 Vec2 Script::Reach(const Target& target) {
+  if (hurried_) return target.TouchPoint(session_);
   // What is still loading, sliding in or flying home is given a moment, as a player would.
   std::optional<Vec2> point;
   session_.WaitForInput();
@@ -181,6 +183,25 @@ void Script::Type(Words& words) {
 void Script::Wait(Words& words) { session_.Wait(words.TakeNumber()); }
 
 void Script::Shot(Words& words) { session_.Shot(words.Take()); }
+
+void Script::Open(Words& words) { session_.OpenLevel(static_cast<int>(words.TakeNumber())); }
+
+void Script::Focus(Words& words) {
+  const bool focused = TakeChoice<bool>(words, {{"lost", false}, {"back", true}});
+  if (!focused) Service<Input>().CancelAll();
+  World::Current().ReportFocus(focused);
+  session_.Step();
+}
+
+void Script::Ads(Words& words) {
+  using Answer = DesktopNativeLayer::Answer;
+  auto& layer = Service<DesktopNativeLayer>();
+  layer.answer =
+      TakeChoice<Answer>(words, {{"succeed", Answer::Success}, {"fail", Answer::Failure}, {"hang", Answer::Silence}});
+  layer.delay = words.Accept("after") ? words.TakeNumber() : 0;
+}
+
+void Script::Hurry(Words&) { hurried_ = true; }
 
 void Script::Expect(Words& words) {
   if (words.Accept("cross")) return ExpectCross();

@@ -39,6 +39,10 @@ class Script {
   void Type(Words& words);
   void Wait(Words& words);
   void Shot(Words& words);
+  void Open(Words& words);
+  void Focus(Words& words);
+  void Ads(Words& words);
+  void Hurry(Words& words);
   void Expect(Words& words);
   void If(Words& words);
   void Repeat(Words& words);
@@ -51,6 +55,7 @@ class Script {
   Hands hands_;
   int crossesExpected_;
   int completionsExpected_;
+  bool hurried_ = false;
 };
 
 }  // namespace Tolvan::Playtest

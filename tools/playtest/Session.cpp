@@ -1,6 +1,7 @@
 #include "playtest/Session.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/flow/GameManager.h"
 #include "core/localisation/LabelLocalize.h"
@@ -43,16 +44,25 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
   Service<Mixer>().onStarted.Add(this, [this](const std::string& clip) { soundsHeard.push_back(clip); });
   if (options_.prepare) options_.prepare();
   StartGame(options_.game);
-  if (!WaitUntil([] { return Page("UIHomePage") && !Page("UILoadingPage") && !EventSystem::IsBlocked(); }, 5))
+  if (!WaitUntil(IsAtHome, 5))
     throw Error("the game did not reach its home page");
   Subscribe(EventId_PlayHpCostAnimation, this, [this] { ++crosses; });
-  Subscribe(EventId_LevelComplete, this, [this] { ++completions; });
+  Subscribe(EventId_LevelComplete, this, &Session::CountCompletion);
 }
 
 Session::~Session() { MarkGone(); }
 
 void Session::Step(int frames) {
-  while (frames-- > 0) options_.step ? options_.step() : world_.Step();
+  while (frames-- > 0) {
+    options_.step ? options_.step() : world_.Step();
+    framesBlocked_ = EventSystem::IsBlocked() ? framesBlocked_ + 1 : 0;
+    if (framesBlocked_ >= FramesOf(kLongestBlock)) throw Error("input stayed blocked for {} s", kLongestBlock);
+  }
+}
+
+void Session::CountCompletion() {
+  ++completions;
+  if (Level() && std::exchange(completedLevel_, Level()) == Level()) Log::Error("one play completed a second time");
 }
 
 void Session::Wait(float seconds) { Step(FramesOf(seconds)); }
@@ -64,15 +74,14 @@ bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {
 }
 
 void Session::WaitForInput() {
-  if (!WaitUntil([] { return !EventSystem::IsBlocked(); }, kLongestBlock))
-    throw Error("input stayed blocked for {} s", kLongestBlock);
+  while (EventSystem::IsBlocked()) Step();
 }
 
+void Session::Draw() { Service<Renderer>().Draw(); }
+
 void Session::Shot(const std::string& name) {
-  if (!Window::Current()) return;
   // Drawn in any case, so that a picture that cannot be drawn shows in the log.
-  Service<Renderer>().Draw();
-  if (options_.shotFolder.empty()) return;
+  if (options_.shotFolder.empty() || !Window::Current()) return Draw();
   std::filesystem::create_directories(options_.shotFolder);
   Service<Renderer>().SaveScreenshot(options_.shotFolder / (options_.shotPrefix + name + ".png"));
 }
@@ -107,13 +116,15 @@ std::vector<int> Session::LevelIds() const {
   return ids;
 }
 
-Node* Session::LevelRoot() const {
+Node* Session::LevelRoot() {
   const Node* page = Page("UIPlayGamePage");
   const Node* container = page ? page->Find("GameContainer") : nullptr;
   return container && container->ChildCount() > 0 ? &container->Child(container->ChildCount() - 1) : nullptr;
 }
 
-BaseGameMode* Session::Level() const { return LevelRoot() ? LevelRoot()->Get<BaseGameMode>() : nullptr; }
+bool Session::IsAtHome() { return Page("UIHomePage") && !Page("UILoadingPage") && !EventSystem::IsBlocked(); }
+
+BaseGameMode* Session::Level() { return LevelRoot() ? LevelRoot()->Get<BaseGameMode>() : nullptr; }
 
 Node* Session::Page(std::string_view name) {
   const auto* manager = World::Current().FindService<UIManager>();

@@ -32,11 +32,14 @@ class Session : public Object {
   explicit Session(SessionOptions options = {});
   ~Session() override;
 
+  // Input that stays blocked for ten seconds is a failure.
   void Step(int frames = 1);
   void Wait(float seconds);
   // False if it did not come true in time.
   bool WaitUntil(const std::function<bool()>& condition, float seconds);
   void WaitForInput();
+  // Frames are not drawn unless asked for.
+  static void Draw();
   void Shot(const std::string& name);
 
   // Opens the level in the play page, locked or not, as the level grid would. A level that the table does not list is
@@ -45,8 +48,10 @@ class Session : public Object {
   // The level table, in playing order.
   std::vector<int> LevelIds() const;
   // Null while no level is shown.
-  Node* LevelRoot() const;
-  BaseGameMode* Level() const;
+  static Node* LevelRoot();
+  static BaseGameMode* Level();
+  // The home page is shown and takes a tap.
+  static bool IsAtHome();
   // Null unless that page is shown.
   static Node* Page(std::string_view name);
 
@@ -57,9 +62,12 @@ class Session : public Object {
 
  private:
   void SwapInUnlistedLevel(int id);
+  void CountCompletion();
 
   SessionOptions options_;
   World world_;
+  int framesBlocked_ = 0;
+  Ref<BaseGameMode> completedLevel_;
 };
 
 }  // namespace Tolvan::Playtest

@@ -35,10 +35,6 @@ void FindAnywhere(Node& from, std::string_view path, std::vector<Node*>& found) 
   for (Node* child : from.Children()) FindAnywhere(*child, path, found);
 }
 
-bool HandlesPointer(const Node& node) {
-  return node.Get<PointerDownHandler>() || node.Get<ClickHandler>() || node.Get<DragHandler>();
-}
-
 // A hit reaches the node if it lands on or below it, or on the button or drag item that the node is a part of.
 bool Reaches(Vec2 point, const Node& node) {
   const Node* hit = IsOnScreen(point) ? HitTest(point) : nullptr;
@@ -68,6 +64,10 @@ Rect ScreenBounds(const Node& node) {
     bounds = bounds.Size() == Vec2{0} ? part : Rect{glm::min(bounds.min, part.min), glm::max(bounds.max, part.max)};
   }
   return ToScreen(bounds);
+}
+
+bool HandlesPointer(const Node& node) {
+  return node.Get<PointerDownHandler>() || node.Get<ClickHandler>() || node.Get<DragHandler>();
 }
 
 bool IsOnScreen(Vec2 point) { return Rect{{}, kCanvasSize}.Contains(point); }
@@ -126,10 +126,13 @@ Vec2 Target::TouchPoint(const Session& session) const {
   throw Error("{} is covered or catches no hits: a finger there lands on {}", text_, cover ? cover->Path() : "nothing");
 }
 
-bool Target::IsTouchable(const Session& session) const {
-  const Node& node = Require(session);
-  return node.IsActiveInTree() &&
-         std::ranges::any_of(SamplePoints(ScreenBounds(node)), [&](Vec2 point) { return Reaches(point, node); });
+bool Target::IsTouchable(const Session& session) const { return OpenPoint(Require(session)).has_value(); }
+
+std::optional<Vec2> OpenPoint(const Node& node) {
+  if (!node.IsActiveInTree()) return std::nullopt;
+  for (Vec2 point : SamplePoints(ScreenBounds(node)))
+    if (Reaches(point, node)) return point;
+  return std::nullopt;
 }
 
 }  // namespace Tolvan::Playtest

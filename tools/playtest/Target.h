@@ -33,6 +33,9 @@ class Target {
 
 // The node's rectangle in screen space, together with everything below it that catches hits.
 Rect ScreenBounds(const Node& node);
+// A screen point where a finger reaches the node, if there is one.
+std::optional<Vec2> OpenPoint(const Node& node);
+bool HandlesPointer(const Node& node);
 bool IsOnScreen(Vec2 point);
 
 }  // namespace Tolvan::Playtest

@@ -6,6 +6,7 @@
 #include "engine/platform/Window.h"
 #include "playtest/Checks.h"
 #include "playtest/Script.h"
+#include "playtest/Storm.h"
 #include "playtest/Walkthrough.h"
 
 using namespace Tolvan;
@@ -17,6 +18,7 @@ struct Request {
   SessionOptions options;
   std::vector<int> ids;
   std::string script;
+  int monkey = 0;
   bool window = false;
 };
 
@@ -58,17 +60,26 @@ int PlayByHand(const Request& request, Window& window) {
 }
 
 int Run(const Request& request) {
-  Window window({.title = "Qarindel playtest", .offscreen = !request.window});
+  // Nobody looks at what a monkey sees, and a small picture is quick to draw.
+  const auto size = request.monkey > 0 ? std::optional(glm::ivec2(kCanvasSize / 5.f)) : std::nullopt;
+  Window window({.title = "Qarindel playtest", .offscreen = !request.window, .size = size});
   if (request.window) return PlayByHand(request, window);
 
   Tally tally;
   if (!request.script.empty()) {
     if (request.ids.empty()) tally.Run("script", [&] { PlayScript(request, std::nullopt); });
     for (int id : request.ids) tally.Run(std::to_string(id), [&] { PlayScript(request, id); });
-  } else {
-    for (int id : request.ids.empty() ? Walkthrough::AllIds() : request.ids)
-      tally.Run(std::to_string(id), [&] { Walkthrough(id).Prove(request.options); });
+    return tally.Close();
   }
+  std::vector<int> ids = request.ids.empty() ? Walkthrough::AllIds() : request.ids;
+  if (request.monkey > 0 && request.ids.empty()) ids.push_back(Storm::kWholeGame);
+  for (int id : ids)
+    tally.Run(id == Storm::kWholeGame ? "game" : std::to_string(id), [&] {
+      if (request.monkey > 0)
+        Storm(request.options, id).Blow(request.monkey);
+      else
+        Walkthrough(id).Prove(request.options);
+    });
   return tally.Close();
 }
 
@@ -83,6 +94,8 @@ int main(int argc, char** argv) try {
   app.add_option("--seed", request.options.game.seed, "The random seed");
   app.add_option("--script", request.script, "Play these moves, in the level or else from the home page")
       ->check(CLI::ExistingFile);
+  app.add_option("--monkey", request.monkey, "Send this many random gestures to each level, and to the game (ID 0)")
+      ->type_name("N");
   app.add_flag("--window", request.window, "Open the level in a window, to play by hand");
   CLI11_PARSE(app, argc, argv);
   Log::SetLevel(Log::Level::Warning);

@@ -1,0 +1,91 @@
+#include "bench/Rounds.h"
+
+#include <algorithm>
+
+#include "bench/Measure.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "playtest/Script.h"
+#include "playtest/Walkthrough.h"
+
+namespace Tolvan::Bench {
+namespace {
+
+using Playtest::Session;
+
+// After the first round only memory is watched, which a few pictures a second stir just as well.
+constexpr int kFramesPerPictureLater = 15;
+
+class Rounds {
+ public:
+  explicit Rounds(bool details) : details_(details), session_({.step = [this] { Step(); }}) {}
+
+  void Play(bool first) {
+    timing_ = first;
+    for (int id : session_.LevelIds()) {
+      const size_t firstStep = steps.size();
+      levelDrawCalls_ = 0;
+      Open(id);
+      Playtest::Walkthrough(id).PlayIn(session_);
+      drawCalls = std::max(drawCalls, levelDrawCalls_);
+      if (details_ && first)
+        fmt::print(stderr, "{} open_ms={:.0f} step_p99_ms={:.2f} draw_calls={} rss_mb={:.0f}\n", id, opens.back(),
+                   Percentile({steps.begin() + firstStep, steps.end()}, 0.99), levelDrawCalls_, ResidentMegabytes());
+      Playtest::Script(session_).Play("tap BtnClose then wait 2\nif shown BtnCancel: tap BtnCancel then wait 2");
+    }
+  }
+
+  std::vector<double> opens, steps;
+  int drawCalls = 0;
+
+ private:
+  // From another level, so that none of this one's pictures is at hand and no page slides in front of it.
+  void Open(int id) {
+    const auto ids = session_.LevelIds();
+    session_.OpenLevel(id == ids[0] ? ids[1] : ids[0]);
+    session_.Wait(1);
+    opening_.emplace();
+    previous_ = session_.LevelRoot();
+    session_.OpenLevel(id);
+  }
+
+  void Step() {
+    const Stopwatch watch;
+    World& world = World::Current();
+    world.Step();
+    if (timing_) steps.push_back(watch.Milliseconds());
+
+    const bool inLevel = Session::LevelRoot() && !Session::Page("UIPopup");
+    if (!(timing_ && inLevel) && world.Frame() % kFramesPerPictureLater != 0) return;
+    Session::Draw();
+    if (!inLevel) return;
+    levelDrawCalls_ = std::max(levelDrawCalls_, Service<Renderer>().DrawCalls());
+    if (timing_ && opening_ && !previous_) opens.push_back(std::exchange(opening_, std::nullopt)->Milliseconds());
+  }
+
+  bool details_;
+  bool timing_ = false;
+  int levelDrawCalls_ = 0;
+  std::optional<Stopwatch> opening_;
+  Ref<Node> previous_;
+  Session session_;
+};
+
+}  // namespace
+
+void MeasureRounds(bool details) {
+  Window window({.offscreen = true});
+  Rounds rounds(details);
+  rounds.Play(true);
+  fmt::print("level_open_p95_ms={:.1f}\n", Percentile(rounds.opens, 0.95));
+  fmt::print("step_p99_ms={:.3f}\n", Percentile(rounds.steps, 0.99));
+  fmt::print("draw_calls_max={}\n", rounds.drawCalls);
+  std::fflush(stdout);
+
+  const double afterFirst = ResidentMegabytes();
+  rounds.Play(false);
+  rounds.Play(false);
+  fmt::print("rss_mb={:.0f}\nrss_growth_mb={:.1f}\n", PeakResidentMegabytes(), ResidentMegabytes() - afterFirst);
+}
+
+}  // namespace Tolvan::Bench
