@@ -62,7 +62,9 @@ void Script::Run(Words words) {
       {"move", &Script::Move},   {"release", &Script::Release}, {"wheel", &Script::Wheel},
       {"shake", &Script::Shake}, {"tilt", &Script::Tilt},       {"type", &Script::Type},
       {"wait", &Script::Wait},   {"shot", &Script::Shot},       {"expect", &Script::Expect},
-      {"if", &Script::If},       {"repeat", &Script::Repeat},   {"until", &Script::Until}, {"open", &Script::Open}, {"focus", &Script::Focus}, {"ads", &Script::Ads}, {"hurry", &Script::Hurry}};
+      {"if", &Script::If},       {"repeat", &Script::Repeat},   {"until", &Script::Until},
+      {"open", &Script::Open},   {"focus", &Script::Focus},     {"ads", &Script::Ads},
+      {"hurry", &Script::Hurry}};
   do (this->*TakeChoice(words, kCommands))(words);
   while (words.Accept("then"));
   if (!words.IsEmpty()) throw Error("unexpected \"{}\"", words.Take());

@@ -44,8 +44,7 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
   Service<Mixer>().onStarted.Add(this, [this](const std::string& clip) { soundsHeard.push_back(clip); });
   if (options_.prepare) options_.prepare();
   StartGame(options_.game);
-  if (!WaitUntil(IsAtHome, 5))
-    throw Error("the game did not reach its home page");
+  if (!WaitUntil(IsAtHome, 5)) throw Error("the game did not reach its home page");
   Subscribe(EventId_PlayHpCostAnimation, this, [this] { ++crosses; });
   Subscribe(EventId_LevelComplete, this, &Session::CountCompletion);
 }
