@@ -13,7 +13,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-restrict -Wno-missing-field-initi
 
 option(QARINDEL_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(QARINDEL_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g1
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g1
                       -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -51,12 +51,15 @@ set_up() {
   install_icons
 }
 
-# Builds the named targets, or all.
+# build FOLDER SANITIZE TARGET...
 build() {
+  local folder=$project/$1 sanitize=$2
+  shift 2
   # Without this ccache passes over every source that uses a precompiled header.
   local -x CCACHE_SLOPPINESS=pch_defines,time_macros
-  if [[ ! -f $project/build/build.ninja ]]; then
-    cmake -S "$project" -B "$project/build" -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)"
+  if [[ ! -f $folder/build.ninja ]]; then
+    cmake -S "$project" -B "$folder" -G Ninja -DQARINDEL_SANITIZE="$sanitize" \
+      -DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)"
   fi
-  cmake --build "$project/build" --target "${@:-all}"
+  cmake --build "$folder" --target "$@"
 }
