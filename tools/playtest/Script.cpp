@@ -208,7 +208,7 @@ void Script::Hurry(Words&) { hurried_ = true; }
 void Script::Expect(Words& words) {
   if (words.Accept("cross")) return ExpectCross();
   if (words.Accept("complete")) return ExpectComplete();
-  const Words condition = TakeRest(words);
+  const Words condition = words.TakeUpTo("then");
   if (!session_.WaitUntil([&] { return Holds(condition); }, kPatience)) throw Error("that did not come true");
 }
 

@@ -70,4 +70,10 @@ Words Words::TakeClause() {
   return clause;
 }
 
+Words Words::TakeUpTo(std::string_view word) {
+  Words taken("");
+  while (!IsEmpty() && words_.front() != word) taken.words_.push_back(Take());
+  return taken;
+}
+
 }  // namespace Tolvan::Playtest

@@ -21,6 +21,8 @@ class Words {
   std::optional<float> AcceptNumber();
   // Takes everything before the next colon, and the colon.
   Words TakeClause();
+  // Takes everything before that word, or all that is left.
+  Words TakeUpTo(std::string_view word);
 
  private:
   std::deque<std::string> words_;

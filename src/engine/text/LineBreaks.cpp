@@ -34,7 +34,7 @@ std::optional<float> CostBetween(std::u32string_view before, char32_t next) {
   // Without spaces, the scripts hint at the words: a Japanese phrase ends in hiragana, mostly a particle.
   if (IsHiragana(next))
     return last == U'を' ? kBetweenWords : IsAmong(last, U"はがにでともの") ? kMaybeInsideWord : kInsideWord;
-  if (IsKatakana(last) && IsKatakana(next)) return kInsideWord;
+  if (IsKatakana(last) && IsKatakana(next) && last != U'・') return std::nullopt;
   if (IsAmong(last, U"おご")) return kInsideWord;
   if (IsHan(last) && IsHan(next)) return IsAmong(last, U"的了") ? kBetweenWords : kMaybeInsideWord;
   return kBetweenWords;

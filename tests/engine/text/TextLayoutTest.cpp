@@ -29,6 +29,7 @@ TEST_F(TextLayoutTest, BreaksWhereAReaderWould) {
   EXPECT_EQ(Wrapped("달걀을 찾아보세요", 6), "달걀을|찾아보세요");
   EXPECT_EQ(Wrapped("天氣太熱了，幫小熊睡個好覺。", 10), "天氣太熱了，|幫小熊睡個好覺。");
   EXPECT_EQ(Wrapped("大きなスイカを見つけよう", 9), "大きなスイカを|見つけよう");
+  EXPECT_EQ(Wrapped("タップ。コウモリだ", 6), "タップ。|コウモリだ");
   EXPECT_EQ(Wrapped("一二三。", 3), "一二|三。");
   EXPECT_EQ(Wrapped("a\n\nb", 10), "a||b");
   EXPECT_EQ(Wrapped("ab", 0.01f), "a|b");
