@@ -39,4 +39,17 @@ Vec2 Polyline::At(float share) const {
   return glm::mix(points_[next - 1], points_[next], (distance - from) / (distances_[next] - from));
 }
 
+float Polyline::NearestShare(Vec2 point) const {
+  float nearest = glm::distance(point, points_.front()), share = 0;
+  for (size_t i = 1; i < points_.size(); ++i) {
+    const Vec2 from = points_[i - 1], way = Normalized(points_[i] - from);
+    const float along = std::clamp(glm::dot(point - from, way), 0.f, distances_[i] - distances_[i - 1]);
+    const float distance = glm::distance(point, from + way * along);
+    if (distance >= nearest || distances_.back() == 0) continue;
+    nearest = distance;
+    share = (distances_[i - 1] + along) / distances_.back();
+  }
+  return share;
+}
+
 }  // namespace Engine

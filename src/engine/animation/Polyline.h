@@ -16,6 +16,9 @@ class Polyline {
 
   // The point after that share of the length; beyond 0 and 1, the ends.
   Vec2 At(float share) const;
+  // The share at which the line comes nearest to the point.
+  float NearestShare(Vec2 point) const;
+  const std::vector<Vec2>& Points() const { return points_; }
 
  private:
   std::vector<Vec2> points_;
