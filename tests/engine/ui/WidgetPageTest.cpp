@@ -78,7 +78,10 @@ TEST_F(WidgetPageTest, DrawsWhatThePlayerHasDoneToEveryWidget) {
   input.TurnWheel(-1);
   Wait(1);
   input.Press(1, Vec2(-130, 290) + kCanvasSize / 2.f);
-  Step();
+  Wait(0.2f);
+  Look();
+  EXPECT_THAT(ColorAt(-326, 290), IsColor(kPaper)) << "the held button has shrunk";
+  input.Release(1);
   Tap({180, 50});
   Wait(0.2f);
   Look();
@@ -87,8 +90,7 @@ TEST_F(WidgetPageTest, DrawsWhatThePlayerHasDoneToEveryWidget) {
   for (const Node* label : page.Require("Scripts").Children()) EXPECT_TRUE(HasInk(*label)) << label->name;
   EXPECT_TRUE(HasInk(page.Require("Field")));
   const std::tuple<const char*, Vec2, uint32_t> spots[] = {
-      {"the held button", {-300, 290}, kCoral},
-      {"where it has shrunk from", {-326, 290}, kPaper},
+      {"the released button's edge", {-326, 290}, kCoral},
       {"the toggle's check", {230, 290}, kTeal},
       {"the slider's fill", {-100, 170}, kSun},
       {"its knob", {100, 170}, kInk},

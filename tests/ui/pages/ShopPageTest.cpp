@@ -15,7 +15,7 @@ TEST(ShopPrice, IsWrittenFromTheWholeCents) {
 }
 
 TEST_F(ShopPageTest, ACellAndItsPriceButtonEachBuyTheirPackOnce) {
-  Play(R"(tap BtnShop then expect text Chest/animation1/BtnPurchase/Sprite2/moneyLabel "$2.99")");
+  Play(R"(tap BtnShop then wait 1 then expect text Chest/animation1/BtnPurchase/Sprite2/moneyLabel "$2.99")");
   Play("tap Chest/animation1/BtnPurchase then wait 0.5");
   EXPECT_TRUE(EventSystem::IsBlocked());
   Play("tap Purse+(-200,0) then wait 2.5");
@@ -29,13 +29,13 @@ TEST_F(ShopPageTest, ACellAndItsPriceButtonEachBuyTheirPackOnce) {
 }
 
 TEST_F(ShopPageTest, APurchaseSurvivesAKillBeforeItsCoinsArrive) {
-  Play("tap BtnShop then tap Vault+(-200,0) then wait 0.2");
+  Play("tap BtnShop then wait 1 then tap Vault+(-200,0) then wait 0.2");
   Kill();
   EXPECT_EQ(Coins(), kStartCoins + 10000);
 }
 
 TEST_F(ShopPageTest, APurchaseThatGoesThroughAfterTheShopHasClosedIsCreditedOnce) {
-  Play("tap BtnShop");
+  Play("tap BtnShop then wait 1");
   Service<DesktopNativeLayer>().delay = 2;
   Play("tap Purse+(-200,0)");
   Ui().PopView();
