@@ -5,7 +5,8 @@
 namespace Engine {
 namespace {
 
-constexpr char kPage[] = R"({"name": "Page", "size": [750, 1334], "components": {"Image": {"color": "paper"}}, "children": [
+constexpr char kPage[] =
+    R"({"name": "Page", "size": [750, 1334], "components": {"Image": {"color": "paper"}}, "children": [
   {"name": "Scripts", "at": [0, 500], "size": [680, 260], "components": {"VerticalLayoutGroup": {}}, "children": [
     {"name": "en", "size": [680, 64], "components": {"Label": {"text": "Look <color=coral>again</color> <sprite=2>"}}},
     {"name": "tw", "size": [680, 64], "components": {"Label": {"text": "再看一眼，換個角度想。"}}},
@@ -85,7 +86,6 @@ TEST_F(WidgetPageTest, DrawsWhatThePlayerHasDoneToEveryWidget) {
   Tap({180, 50});
   Wait(0.2f);
   Look();
-  renderer.SaveScreenshot("/tmp/input-shots/page.png");
 
   for (const Node* label : page.Require("Scripts").Children()) EXPECT_TRUE(HasInk(*label)) << label->name;
   EXPECT_TRUE(HasInk(page.Require("Field")));

@@ -5,7 +5,6 @@
 #include "support/PagesTest.h"
 #include "ui/items/AScrollView.h"
 #include "ui/pages/UILevelPage.h"
-#include "ui/popups/PopupOpenBox.h"
 
 namespace Tolvan {
 namespace {
@@ -51,8 +50,7 @@ TEST_F(PackListTest, ShowsTheProgressAndLeadsToThePacksLevelsAndBack) {
 
   Play("tap LevelScrollView/Content/#0 then wait 1");
   EXPECT_THAT(Stack(), ElementsAre("UIHomePage", "UILevelPage", "UILevelSelectPage"));
-  Play("tap BtnReturn then wait 1 then tap BtnBox then wait 1");
-  EXPECT_NO_THROW(NodeOf("UIPopup").GetInChildren<PopupOpenBox>().at(0));
+  Play("tap BtnReturn then wait 1 then tap BtnBox then expect shown ImageBox");
 }
 
 TEST_F(PackListTest, ALockedPackSaysWhatOpensItAndLatePacksShareTheLastLook) {
