@@ -21,7 +21,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPopup.h"
 #include "ui/pages/LevelHp.h"
-#include "ui/pages/OwnQuestion.h"
+#include "ui/pages/QuestionSpace.h"
 #include "ui/pages/UITopBar.h"
 #include "ui/popups/PopupData.h"
 
@@ -48,7 +48,7 @@ PopupData HelpRequest(std::string_view name, std::string title = "") {
 
 }  // namespace
 
-REGISTER_COMPONENT(OwnQuestion);
+REGISTER_COMPONENT(QuestionSpace);
 REGISTER_COMPONENT(UIPlayGamePage);
 
 void UIPlayGamePage::Describe(ClassInfo& info) {
@@ -175,7 +175,11 @@ void UIPlayGamePage::PlaceLevel(const Template& source, LevelData& level, bool a
   Guarded([&] { levelNode->Require<BaseGameMode>().InitView(level); });
   GetNode().anchoredPosition = slide;
 
-  levelLabel->GetNode().SetActive(!levelNode->Get<OwnQuestion>());
+  const auto* space = levelNode->Get<QuestionSpace>();
+  Node& question = levelLabel->GetNode();
+  question.sizeDelta.y = space ? space->height : QuestionSpace::kStripHeight;
+  question.SetActive(question.sizeDelta.y > 0);
+
   needTime = GameMode() && GameMode()->needTimeCount;
   timeObj->SetActive(needTime);
   timeCount = timeTotal;
