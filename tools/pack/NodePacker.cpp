@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/scene/Component.h"
+
 namespace Pack {
 namespace {
 
@@ -53,7 +55,7 @@ void AddTrigger(const Value& trigger, Value& components) {
 }
 
 void AddNamedComponent(const Value& fields, Value& components) {
-  if (!std::isupper(static_cast<unsigned char>(fields.key[0])))
+  if (!std::isupper(static_cast<unsigned char>(fields.key[0])) && !Engine::ClassInfo::Find(fields.key))
     throw Problem(fields.source, "unknown key \"{}\"", fields.key);
   Value& component = ComponentOf(components, fields.key, fields.source);
   for (const Value& field : fields.Members()) component.MergeMember(field);

@@ -34,6 +34,7 @@ void Image::Describe(ClassInfo& info) {
   info.Field("fillMethod", &Image::fillMethod, {"Horizontal", "Vertical", "Radial"});
   info.Field("fillReversed", &Image::fillReversed);
   info.Field("preserveAspect", &Image::preserveAspect);
+  info.Field("drawnSize", &Image::drawnSize);
   info.Field("groundShadow", &Image::groundShadow);
 }
 
@@ -49,7 +50,8 @@ Vec2 Image::PreferredSize() const {
 Rect Image::DrawnRect() const {
   const Rect rect = GetNode().LocalRect();
   if (!sprite || !preserveAspect || IsSliced()) return rect;
-  const Vec2 fit = rect.Size() / sprite->Size();
+  const Vec2 room = drawnSize > 0 ? glm::min(rect.Size(), Vec2{drawnSize}) : rect.Size();
+  const Vec2 fit = room / sprite->Size();
   const Vec2 size = sprite->Size() * std::min(fit.x, fit.y);
   return {-size * GetNode().pivot, size * (1.f - GetNode().pivot)};
 }

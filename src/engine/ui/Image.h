@@ -35,6 +35,8 @@ class Image : public Graphic {
   bool fillReversed = false;
   // Fits the picture into the rectangle instead of stretching it.
   bool preserveAspect = false;
+  // If set, a fitted picture is drawn no larger than this: a small thing in a rectangle that suits a finger.
+  float drawnSize = 0;
   // A soft dark ellipse under the picture's bottom edge.
   bool groundShadow = false;
 

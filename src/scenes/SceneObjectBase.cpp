@@ -1,0 +1,140 @@
+#include "scenes/SceneObjectBase.h"
+
+#include <filesystem>
+
+#include "core/Utils.h"
+#include "core/flow/GameManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/ui/Label.h"
+#include "mechanics/Buttons.h"
+#include "scenes/GameLevel4001.h"
+#include "scenes/KuangItem.h"
+#include "scenes/StoryMedia.h"
+
+namespace Tolvan {
+namespace {
+
+constexpr float kSwitchDelay = 2;
+constexpr float kLineSeconds = 2.02f;
+
+// Empty for the language of the clips in templates.
+std::string_view VoiceFolder(LocalizeUtils::Language language) {
+  switch (language) {
+    case LocalizeUtils::KR:
+      return "KR";
+    case LocalizeUtils::JP:
+      return "JP";
+    case LocalizeUtils::EN:
+      return "EN";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+void SceneObjectBase::Describe(ClassInfo& info) {
+  AComponent::Describe(info);
+  info.Field("des", &SceneObjectBase::des);
+  info.Field("audioClip", &SceneObjectBase::audioClip);
+}
+
+std::shared_ptr<AudioClip> SceneObjectBase::CheckAudio(const std::shared_ptr<AudioClip>& clip) {
+  const auto folder = VoiceFolder(GameManager::curLanguage());
+  if (!clip || folder.empty() || clip->Address().starts_with("Audio/music/")) return clip;
+  const LevelData* level = GameManager::CurrentLevel();
+  if (!level || !level->Cfg()) return nullptr;
+  const auto address = fmt::format("Audio_EN/Level{}/{}/{}", level->Cfg()->templatePath, folder,
+                                   std::filesystem::path(clip->Address()).filename().string());
+  return Assets::Exists(address) ? Assets::Load<AudioClip>(address) : nullptr;
+}
+
+void SceneObjectBase::Init() {
+  context = GetNode().GetInParents<GameLevel4001>();
+  Obj_tarpos = context->Obj_tarpos;
+  Content = Require(kPicture).Parent();
+  ItemRoot = Require(kItemRoot);
+  items = WireButtons(ItemRoot, {this, &SceneObjectBase::ClickClueItem});
+  itemsCount = ItemRoot->ChildCount();
+  Obj_text = Require("Obj_text");
+  Txt_dialog = Obj_text->Require<Label>("Txt_dialog");
+  if (auto* target = Find<Image>("Obj_target")) target->catchesHits = false;
+  // These lie over any close-up that the scene's template has added.
+  for (const char* name : {"Obj_text", "Obj_target", "Obj_par"})
+    if (Node* node = Find(name)) node->SetAsLastSibling();
+}
+
+void SceneObjectBase::ClickClueItem(Node& item) {
+  if (std::ranges::count(haveAddList, Ref(item))) return;
+  haveAddList.emplace_back(item);
+  if (auto* hint = item.Get<KuangItem>()) hint->Destroy();
+  if (auto* clue = item.Get<clueItem>())
+    Collect(*clue);
+  else
+    Log::Error("{} was found, but is no clue item", item.Describe());
+
+  CheckCondition();
+  if (FoundCount() >= itemsCount && !std::exchange(isComplete, true)) {
+    CallLater(&SceneObjectBase::ChangeScene, DelaySwitchScene() + kSwitchDelay);
+    OnSceneComplete();
+  }
+  Utils::PlayAudio("pass");
+}
+
+void SceneObjectBase::Collect(clueItem& clue) {
+  if (auto voice = CheckAudio(clue.audioClip)) PlayAudio(std::move(voice));
+  clue.Init(Obj_tarpos, FoundCount() - 1, Find("Obj_target"), Find("Obj_par"), *this);
+  clue.PlayAni();
+  OpenDes(clue);
+}
+
+void SceneObjectBase::ChangeScene() {
+  context->SetScene();
+  context->isOpenTips = false;
+  ExcuteEvent();
+}
+
+void SceneObjectBase::ExcuteOtherEvent() { Subscribe(EventId_OpenDesText, &SceneObjectBase::OpenDes); }
+
+void SceneObjectBase::DestoryScene() { Unsubscribe(*this); }
+
+void SceneObjectBase::OpenDes(clueItem& clue) {
+  if (!GetNode().IsActive()) return;
+  StopRoutine(DiaCor);
+  DiaCor = RunRoutine(PlayDia(clue.dialogueGroup));
+}
+
+Routine SceneObjectBase::PlayDia(std::vector<std::string> lines) {
+  for (const std::string& line : lines) {
+    Obj_text->SetActive(true);
+    ShowStoryText(Txt_dialog, line);
+    co_await Seconds(kLineSeconds);
+  }
+  Obj_text->SetActive(false);
+}
+
+Node& SceneObjectBase::Item(int index) const {
+  if (index < 0 || index >= std::ssize(items)) throw Error("{} has no item {}", GetNode().Describe(), index);
+  return items[index]->GetNode();
+}
+
+void SceneObjectBase::Reveal(Node& item, bool revealed) {
+  const auto* clue = item.Get<clueItem>();
+  item.Require<Image>().SetEnabled(revealed && !(clue && clue->IsCollected()));
+}
+
+void SceneObjectBase::SetTappable(Node& button, bool tappable) {
+  button.Require<AButton>().interactable = tappable;
+  button.Require<Image>().catchesHits = tappable;
+}
+
+void SceneObjectBase::PlayAudio(std::shared_ptr<AudioClip> clip) {
+  Utils::StopAudio();
+  Utils::PlayAudioOnTemplate(std::move(clip));
+}
+
+void SceneObjectBase::PlayMusicAfter(std::string name, float delay) {
+  CallLater([name = std::move(name)] { PlayStoryMusic(name); }, delay);
+}
+
+}  // namespace Tolvan

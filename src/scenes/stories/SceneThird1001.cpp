@@ -1,0 +1,101 @@
+#include "scenes/Story.h"
+
+namespace Tolvan {
+
+// The magician's attic. A cabinet, a candle, a high shelf and a drawer each hide a clue; the ghost shows in the trick
+// mirror, and lives behind its glass.
+class SceneThird1001 final : public SceneObjectBase {
+  static constexpr int kInCabinet = 1, kByCandle = 4, kSnake = 5, kGhost = 7, kInDrawer = 8, kBehindGlass = 9;
+
+  void Init() override {
+    SceneObjectBase::Init();
+    Obj_temp = Bg("Obj_temp");
+    Obj_jingzi = Require("Obj_window/Obj_jingzi");
+    Obj_boli = Require("Obj_window/Obj_boli");
+    Obj_huoji = Bg("move/Obj_huoji");
+    Obj_tizi = Bg("move/Obj_tizi");
+    Obj_yaoshi = Bg("move/Obj_yaoshi");
+
+    Obj_temp->Require<AButton>("BtnJing").SetClickCallback(this, &SceneThird1001::ClickBtnJing);
+    Obj_temp->Require<AButton>("Btnguizi").SetClickCallback(this, &SceneThird1001::ClickBtnguizi);
+    Item(kGhost).Require<AButton>().onClick.Add(this, &SceneThird1001::BreakMirror);
+    Item(kBehindGlass).Require<AButton>().SetClickCallback(this, &SceneThird1001::EmptyMirror);
+    Obj_huoji->Add<DragItem>().SetOnEndDragListener({this, &SceneThird1001::DropLighter});
+    Obj_tizi->Add<DragItemToPosition>().SetOnEndDragListener({this, &SceneThird1001::DropLadder});
+    Obj_yaoshi->Add<DragItem>().SetOnEndDragListener({this, &SceneThird1001::DropKey});
+  }
+
+  void ClickBtnguizi() {
+    Obj_temp->Require("Btnguizi").SetActive(false);
+    Show("Obj_kai", "story/creak");
+    Reveal(Item(kInCabinet));
+  }
+
+  void DropLighter() {
+    if (!DragItem::IsInArea(Obj_huoji, -34, 40, -90, 34)) return;
+    Obj_huoji->SetActive(false);
+    Show("Obj_lazhu", "story/flame");
+    Reveal(Item(kByCandle));
+  }
+
+  void DropLadder() {
+    const float x = Obj_tizi->anchoredPosition.x;
+    if (x < -89 || x > -6) return Obj_tizi->Require<DragItem>().ResetPosition();
+    Obj_tizi->anchoredPosition = {-42, 34};
+    Show("Obj_she", "story/boing");
+    ClickClueItem(Item(kSnake));
+    Obj_tizi->Require<Image>().SetEnabled(false);
+  }
+
+  void DropKey() {
+    if (!DragItem::IsInArea(Obj_yaoshi, -91, -50, -140, -30)) return;
+    Obj_yaoshi->SetActive(false);
+    Show("Obj_chouti", "story/unlock");
+    Reveal(Item(kInDrawer));
+  }
+
+  void ClickBtnJing() {
+    Utils::PlayAudio("story/magic");
+    if (isSui) {
+      Obj_boli->SetActive(true);
+      Reveal(Item(kBehindGlass));
+    } else {
+      Obj_jingzi->SetActive(true);
+      CallLater(&SceneThird1001::ShowRole, 1.5f);
+    }
+  }
+
+  void ShowRole() {
+    Tweens::Fade(Obj_jingzi->Child(0).Require<Image>(), 1, 0.3f);
+    Reveal(Item(kGhost));
+  }
+
+  void BreakMirror() {
+    isSui = true;
+    Show("Obj_suijing", "other/broke");
+    Obj_yaoshi->SetActive(true);
+    Item(kGhost).Require("kuang").SetActive(false);
+    Obj_jingzi->SetActive(false);
+  }
+
+  void EmptyMirror() {
+    ClickClueItem(Item(kBehindGlass));
+    Item(kBehindGlass).Require("kuang").SetActive(false);
+    Obj_temp->Require("Obj_kuang").SetActive(true);
+    Obj_temp->Require<AButton>("BtnJing").SetEnabled(false);
+    Obj_boli->SetActive(false);
+  }
+
+  void Show(std::string_view prop, std::string_view sound) {
+    Obj_temp->Require(prop).SetActive(true);
+    Utils::PlayAudio(sound);
+  }
+
+  Ref<Node> Obj_temp, Obj_jingzi, Obj_boli, Obj_huoji, Obj_tizi, Obj_yaoshi;
+  // The mirror has broken.
+  bool isSui = false;
+};
+
+REGISTER_COMPONENT(SceneThird1001);
+
+}  // namespace Tolvan
