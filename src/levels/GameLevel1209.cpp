@@ -1,6 +1,7 @@
 #include "core/assets/AdrResManager.h"
 #include "engine/scene/Template.h"
 #include "levels/Level.h"
+#include "mechanics/stickmen/Traps.h"
 
 namespace Tolvan {
 
@@ -48,6 +49,12 @@ class GameLevel1209 final : public BaseGameMode {
   void StartGame() {
     OnGameEnd();
     CallLater(&GameLevel1209::OnGameComplete, 5);
+  }
+
+  // The line vanishes with the win, so what lies on its roof must not fall on the winners.
+  void OnGameComplete() override {
+    BaseGameMode::OnGameComplete();
+    for (BaseTrapItem* trap : game3Dobj->GetInChildren<BaseTrapItem>()) trap->GetNode().SetActive(false);
   }
 
   // Only the first loss of an attempt counts, and none after the win.
