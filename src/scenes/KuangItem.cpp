@@ -1,6 +1,7 @@
 #include "scenes/KuangItem.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 namespace Tolvan {
@@ -17,8 +18,14 @@ void KuangItem::PlayTipsAni() {
   if (!frame) return;
   frame->GetNode().SetActive(true);
   frame->catchesHits = false;
+  if (!lift) lift = frame->GetNode().Add<Canvas>();
+  lift->sortingOrder = 1;
   StopPlay();  // A window asks again each time it opens.
   CallRepeating(&KuangItem::Play, 0, kBlinkSeconds);
+}
+
+void KuangItem::OnDestroy() {
+  if (lift) lift->Destroy();
 }
 
 void KuangItem::Play() {

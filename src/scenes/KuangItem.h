@@ -2,6 +2,10 @@
 
 #include "core/Prelude.h"
 
+namespace Engine {
+class Canvas;
+}
+
 namespace Tolvan {
 
 // Added to a clue item to make its hint frame, the child "kuang", blink. An item without a frame is left alone.
@@ -11,7 +15,11 @@ class KuangItem final : public Component {
   void StopPlay() { CancelCalls(); }
 
  private:
+  void OnDestroy() override;
   void Play();
+
+  // Keeps the blinking frame in sight, above any prop that covers its item.
+  Ref<Canvas> lift;
 };
 
 }  // namespace Tolvan

@@ -86,7 +86,7 @@ class SceneTwo1002 final : public SceneObjectBase {
   }
 
   void ClickMirror() {
-    Open("mirrorBtn", {}, "story/creak");
+    Open("mirrorBtn", {}, "story/magic");
     Require("Top/bigMirror").SetActive(true);
     Bg("Items/ghostBtn").SetActive(true);
     SetTappable(Bg("Items/ghostBtn"), true);
