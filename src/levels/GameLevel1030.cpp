@@ -1,5 +1,5 @@
-#include "levels/Level.h"
 #include "engine/physics/Collider.h"
+#include "levels/Level.h"
 #include "mechanics/drag/TriggerComponent.h"
 #include "mechanics/movers/SteadyMovers.h"
 

@@ -1,5 +1,5 @@
-#include "levels/Level.h"
 #include "engine/physics/Collider.h"
+#include "levels/Level.h"
 #include "mechanics/drag/FollowDrags.h"
 #include "mechanics/drag/SwipeDrags.h"
 #include "mechanics/drag/TriggerComponent.h"
@@ -67,7 +67,7 @@ class GameLevel1031 final : public BaseGameMode {
   void TriggerEnter(Collider& other) {
     if (other.Name() != "kuang" || !Win()) return;
     Utils::PlayAudio("other/lanqiu");
-    Require<SkeletonView>("bg/role2").Play("cheer", true);
+    Require<SkeletonView>("bg/role2").Play("scored", true);
     CompleteAfter(1);
   }
 

@@ -1,5 +1,5 @@
-#include "levels/Level.h"
 #include "engine/physics/Collider.h"
+#include "levels/Level.h"
 #include "mechanics/drag/TriggerComponent.h"
 #include "mechanics/press/LongPressButton.h"
 #include "mechanics/sensors/ShakePhone.h"
@@ -98,6 +98,7 @@ class GameLevel1034 final : public BaseGameMode {
     if (miss == RoutineId::None) return;
     // Steered or shaken onto the kitten at the last moment: it is a catch after all.
     StopRoutine(miss);
+    TurnClaws(0);
     claw->Require("wawa").SetActive(false);
     MoveHook(kLowered);
     RunRoutine(LiftKitten());
