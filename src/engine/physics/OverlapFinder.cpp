@@ -28,10 +28,18 @@ std::vector<ColliderPair> OverlapFinder::Find(const std::vector<Collider*>& coll
   std::erase_if(tracked_, [frame](const auto& entry) { return entry.second.seen != frame; });
   std::ranges::stable_sort(ranked, std::greater{}, &Tracked::moved);
 
+  // A drawn line is hundreds of solid colliders, and those need trying only against the few triggers.
+  std::vector<const Tracked*> triggers = ranked;
+  std::erase_if(triggers, [](const Tracked* tracked) { return !tracked->collider->isTrigger; });
+  std::span<const Tracked*> later = ranked, laterTriggers = triggers;
   std::vector<ColliderPair> pairs;
-  for (size_t i = 0; i < ranked.size(); ++i)
-    for (size_t j = i + 1; j < ranked.size(); ++j)
-      if (Meet(*ranked[i], *ranked[j])) pairs.push_back({ranked[i]->collider, ranked[j]->collider});
+  for (const Tracked* first : ranked) {
+    const bool isTrigger = first->collider->isTrigger;
+    later = later.subspan(1);
+    if (isTrigger) laterTriggers = laterTriggers.subspan(1);
+    for (const Tracked* second : isTrigger ? later : laterTriggers)
+      if (Meet(*first, *second)) pairs.push_back({first->collider, second->collider});
+  }
   return pairs;
 }
 
@@ -52,8 +60,7 @@ OverlapFinder::Tracked& OverlapFinder::Track(Collider& collider, int64_t frame) 
 }
 
 bool OverlapFinder::Meet(const Tracked& a, const Tracked& b) {
-  if (a.body == b.body || !(a.collider->isTrigger || b.collider->isTrigger) || !a.bounds.Overlaps(b.bounds))
-    return false;
+  if (a.body == b.body || !a.bounds.Overlaps(b.bounds)) return false;
   return std::ranges::any_of(a.pieces, [&](const Convex& ofA) {
     return std::ranges::any_of(b.pieces, [&](const Convex& ofB) { return Overlap(ofA, ofB); });
   });

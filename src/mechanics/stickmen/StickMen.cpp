@@ -121,6 +121,11 @@ void LightingStickManItem::InitEvent() {
   lightingObj->SetActive(false);
 }
 
+void LightingStickManItem::OnCollisionEnter(const Collision& other) {
+  // Lightning strikes him by itself, whichever of the two hears of the contact first.
+  if (!other.node.Get<TrapLighting>()) ProtectStickManItem::OnCollisionEnter(other);
+}
+
 void LightingStickManItem::OnLighting() {
   if (std::exchange(isDead, true)) return;
   bodyObj->SetActive(false);

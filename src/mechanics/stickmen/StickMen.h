@@ -66,10 +66,9 @@ class ProtectStickManItem : public StickManItem, public CollisionHandler {
 
  protected:
   void InitEvent() override;
-
- private:
   void OnCollisionEnter(const Collision& other) override;
 
+ private:
   bool isReady = false;
 };
 
@@ -81,6 +80,7 @@ class LightingStickManItem final : public ProtectStickManItem {
 
  private:
   void InitEvent() override;
+  void OnCollisionEnter(const Collision& other) override;
   void PlayLightAni();
 
   Ref<Node> lightingObj;

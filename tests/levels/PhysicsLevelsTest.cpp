@@ -1,0 +1,65 @@
+#include "engine/scene/Template.h"
+#include "mechanics/catfish/CatItem.h"
+#include "mechanics/strokes/DrawLine.h"
+#include "support/GameTest.h"
+#include "ui/framework/AButton.h"
+
+using namespace Tolvan;
+
+namespace {
+
+class PhysicsLevelsTest : public GameTest {
+ protected:
+  static bool HasRoot(std::string_view name) {
+    return std::ranges::any_of(World::Current().Roots(), [name](const auto& root) { return root->name == name; });
+  }
+  // A second instance, whose loads are still on their way.
+  static Node& Fresh(int id) {
+    return Assets::Require<Template>(fmt::format("Assets/Adr/Template/UI/Levels/Level{}", id))->Instantiate();
+  }
+};
+
+TEST_F(PhysicsLevelsTest, ASnowmanLostAfterTheWinChangesNothing) {
+  Game().OpenLevel(1209);
+  Play("drag (-310,-325) to (-300,50) to (50,50) to (70,-325) then expect complete");
+  Publish(EventId_LevelResultWrong);
+  Game().Wait(3);
+  EXPECT_EQ(Game().crosses, 0);
+  EXPECT_TRUE(Game().Level()->IsWon());
+  Game().WaitForInput();
+
+  Game().OpenLevel(1001);
+  EXPECT_FALSE(HasRoot("3D_Level1209") || HasRoot("Line"));
+}
+
+TEST_F(PhysicsLevelsTest, NothingIsMadeBeforeItHasLoadedOrAfterItsLevelIsGone) {
+  Game();
+  Fresh(1209).Destroy();
+  Node& harbour = Fresh(2001);
+  harbour.Require<AButton>("TunnelBtn").onClick();
+  harbour.Require<DrawLineItem>("DrawLineItem").onBeginDrag({0, 0});
+  EXPECT_EQ(harbour.Require("Fish").ChildCount(), 0);
+  EXPECT_THAT(harbour.GetInChildren<DrawLine>(), testing::IsEmpty());
+  harbour.Destroy();
+  Game().Wait(1);
+  EXPECT_FALSE(HasRoot("3D_Level1209"));
+}
+
+TEST_F(PhysicsLevelsTest, ALostFishSaddensTheCatsForAWhileAndAResetClearsTheHarbour) {
+  Game().OpenLevel(2001);
+  const Node& level = *Game().LevelRoot();
+  const auto& cat = level.Require<CatItem>("Smokey");
+  Play("tap TunnelBtn then wait 2.5");
+  EXPECT_EQ(cat.State(), CatState::Fail);
+  Game().Wait(2);
+  EXPECT_EQ(cat.State(), CatState::Idle);
+
+  for (int round = 0; round < 2; ++round) {
+    Play("tap TunnelBtn then drag (100,0) to (200,0)");
+    Game().Level()->OnResetLevel();
+    EXPECT_EQ(level.Require("Fish").ChildCount(), 0);
+    EXPECT_THAT(level.GetInChildren<DrawLine>(), testing::IsEmpty());
+  }
+}
+
+}  // namespace
