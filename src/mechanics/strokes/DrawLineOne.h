@@ -20,6 +20,8 @@ class DrawLineOne final : public Component, public BeginDragHandler, public Drag
   bool isBegin = false;
   // A drag step is reported before its point is added.
   PointerCallback onEndDragCb, onDragCb;
+  // The stroke broke off without the finger being lifted.
+  Callback<> onCancelCb;
   LineType lineType = LineType::Mesh;
 
   void SetOnEndDrag(PointerCallback callback) { onEndDragCb = std::move(callback); }
@@ -28,6 +30,7 @@ class DrawLineOne final : public Component, public BeginDragHandler, public Drag
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
+  void OnDragCancelled(const PointerEvent& /*event*/) override { onCancelCb(); }
 
  private:
   void OnFirstFrame() override;
