@@ -1,6 +1,7 @@
 #include "scenes/GameLevel4001.h"
 
 #include "core/Utils.h"
+#include "core/audio/AudioManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/ui/Label.h"
@@ -61,6 +62,8 @@ void GameLevel4001::DestroyView() {
   CancelCalls();
   Utils::StopAudio();
   Utils::StopBgAudio();
+  // That message is passed over while effects are switched off, and the music must not outlast its story.
+  if (auto* audio = AudioManager::Existing()) audio->StopBgAudio();
 }
 
 SceneObjectBase* GameLevel4001::CurrentScene() const {
