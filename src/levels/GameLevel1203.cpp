@@ -18,6 +18,7 @@ class GameLevel1203 final : public DrawLineLevel {
 
   void InitEvent() override {
     DrawLineLevel::InitEvent();
+    missPause = 0.5f;
     SkeletonHuo = Require<SkeletonView>("SkeletonHuo");
     SkeletonRole = Require<SkeletonView>("SkeletonRole");
     SkeletonRole->Play("animation", true);
