@@ -1,0 +1,158 @@
+#include "levels/families/PairsLevel.h"
+
+#include <algorithm>
+
+#include "core/assets/AdrResManager.h"
+#include "core/config/GlobalConfig.h"
+#include "engine/animation/Tween.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/scene/Random.h"
+#include "engine/ui/Image.h"
+#include "mechanics/pairs/MyDrawLine.h"
+#include "mechanics/pairs/PressBtnFour.h"
+#include "mechanics/pairs/Test1.h"
+
+namespace Tolvan {
+namespace {
+
+MyDrawLine& Connector(const Node& item) { return item.Require<MyDrawLine>(); }
+Test1& Marker(const Node& item) { return item.Require<Test1>("targetpos"); }
+
+void RemoveLine(const Node& item) {
+  Marker(item).isStart = false;
+  Connector(item).EndDraw();
+  Connector(item).ClearLine();
+}
+
+}  // namespace
+
+void PairsLevel::InitEvent() {
+  if (deck.singleTouch) UseSingleTouch();
+  for (Node* item : Require(left.root).Children()) Wire(*item, left, right);
+  for (Node* item : Require(right.root).Children()) Wire(*item, right, left);
+  const auto deal = [this](std::shared_ptr<SpriteAtlas> atlas) {
+    spriteAtlas = std::move(atlas);
+    RefresImage();
+  };
+  AdrResManager::LoadAssetAsync<SpriteAtlas>(GlobalConfig::AdrUrl + deck.atlasPath, {this, deal});
+}
+
+void PairsLevel::Wire(Node& item, Side& side, Side& other) {
+  item.Require("targetpos").Add<Test1>();
+  auto& button = item.Add<PressBtnFour>();
+  const Ref self(item);
+  button.SetClickCallback({this, [this, self, &side, &other] { Tap(*self, side, other); }});
+  button.onClickPointerCb = {this, [this, self](Vec2 finger, const PointerEvent&) { Pull(*self, finger); }};
+  button.onDragCB = button.onClickPointerCb;
+  button.onEndDragCB = {this, [this, self, &other](const PointerEvent& event) { Drop(*self, other, event); }};
+  button.onLetGoCB = {this, [this, self] { LetGo(*self); }};
+}
+
+void PairsLevel::RefresImage() {
+  Deal(left, deck.leftList);
+  Deal(right, deck.rightList);
+}
+
+void PairsLevel::Deal(const Side& side, std::vector<int> numbers) {
+  Random::Shuffle(numbers);
+  for (int place = 0; const int number : numbers) {
+    Node& item = Require(side.root).Child(place++);
+    // Named after its picture, an item can be found wherever it is dealt.
+    item.name = deck.prefix + std::to_string(number);
+    Connector(item).index = number;
+    ShowPicture(item, side, item.name);
+  }
+}
+
+void PairsLevel::ShowPicture(Node& item, const Side& side, const std::string& name) const {
+  auto sprite = spriteAtlas->GetSprite(name);
+  if (!sprite) return;
+  auto& image = item.Require<Image>(side.picture);
+  image.sprite = std::move(sprite);
+  image.SetNativeSize();
+  image.SetEnabled(true);
+  image.GetNode().scale = Vec2{0.7f};
+  Tweens::Scale(image.GetNode(), 1, 0.2f).Ease(Ease::OutBack);
+}
+
+bool PairsLevel::IsFree(const Node& item) const {
+  const auto holdsItem = [&](const auto& link) { return link.first == item.name || link.second == item.name; };
+  return spriteAtlas && std::ranges::none_of(dicName, holdsItem);
+}
+
+void PairsLevel::Pull(Node& item, Vec2 finger) const {
+  if (!IsFree(item)) return;
+  Marker(item).SetTar(finger);
+  // At once, or the line would show for a frame where it last ended.
+  Marker(item).GetNode().SetPosition(finger);
+  Connector(item).StartDraw();
+}
+
+void PairsLevel::LetGo(Node& item) const {
+  if (IsFree(item)) RemoveLine(item);
+}
+
+void PairsLevel::Drop(Node& item, const Side& other, const PointerEvent& event) {
+  LetGo(item);
+  const Node* hit = event.underPointer.Get();
+  if (hit && (hit->name == other.picture || hit->name == other.box) && IsFree(item) && IsFree(*hit->Parent()))
+    Link(item, *hit->Parent());
+}
+
+void PairsLevel::Tap(Node& item, Side& side, const Side& other) {
+  if (!IsFree(item)) return Select(side, nullptr);
+  Select(side, &item);
+  if (other.selected) Link(item, *other.selected);
+}
+
+void PairsLevel::Select(Side& side, Node* item) {
+  if (side.selected) side.selected->Require("Obj_select").SetActive(false);
+  side.selected = item;
+  if (item) item->Require("Obj_select").SetActive(true);
+}
+
+void PairsLevel::Link(Node& item, Node& partner) {
+  dicName[item.name] = partner.name;
+  for (Side* side : {&left, &right})
+    if (side->selected && !IsFree(*side->selected)) Select(*side, nullptr);
+  // A second finger may be pulling it.
+  RemoveLine(partner);
+
+  MyDrawLine& connector = Connector(item);
+  Marker(item).isStart = false;
+  Marker(item).GetNode().SetPosition(partner.Require("startpos").Position());
+  connector.DrawLine();
+  if (!CheckIsOk(connector.index, Connector(partner).index)) errorList.push_back(connector.m_line);
+  ShowErrorLine();
+}
+
+bool PairsLevel::CheckIsOk(int index, int index2) const {
+  return std::ranges::any_of(deck.successDic, [&](const auto& pair) {
+    return std::minmax(pair.first, pair.second) == std::minmax(index, index2);
+  });
+}
+
+void PairsLevel::ShowErrorLine() {
+  if (dicName.size() < deck.successDic.size()) return;
+  if (errorList.empty()) return Success();
+  for (const Ref<Node>& line : errorList) line->Require<Image>().color = {1, 0, 0, 1};
+  RunRoutine(ResetGame());
+}
+
+void PairsLevel::Success() {
+  for (const Side* side : {&left, &right})
+    for (Node* item : Require(side->root).Children()) ShowPicture(*item, *side, item->name + "-solved");
+  ShowRightAndComplete();
+}
+
+Routine PairsLevel::ResetGame() {
+  ShowWrong();
+  co_await Seconds(1);
+  for (const Side* side : {&left, &right})
+    for (const Node* item : Require(side->root).Children()) RemoveLine(*item);
+  dicName.clear();
+  errorList.clear();
+  RefresImage();
+}
+
+}  // namespace Tolvan

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/flow/BaseGameMode.h"
+
+namespace Engine {
+class SpriteAtlas;
+struct PointerEvent;
+}  // namespace Engine
+
+namespace Tolvan {
+
+// Two columns of pictures, "Items1" and "Items2", to be joined in pairs by a drag or by two taps. The last link judges
+// them all: one wrong pair, and the pictures are dealt again.
+class PairsLevel : public BaseGameMode {
+ protected:
+  struct Deck {
+    // Below "Assets/Adr/". A picture is the sprite `prefix` + its number; one with "-solved" added replaces it on
+    // the win, where the atlas has one.
+    std::string atlasPath, prefix;
+    std::vector<int> leftList, rightList;
+    // Each pair once, either way round.
+    std::map<int, int> successDic;
+    bool singleTouch = false;
+  };
+
+  explicit PairsLevel(Deck deck) : deck(std::move(deck)) {}
+
+ private:
+  // The two columns differ in the names of their nodes.
+  struct Side {
+    const char *root, *picture, *box;
+    Ref<Node> selected = {};
+  };
+
+  void InitEvent() override;
+  void Wire(Node& item, Side& side, Side& other);
+  void RefresImage();
+  void Deal(const Side& side, std::vector<int> numbers);
+  void ShowPicture(Node& item, const Side& side, const std::string& name) const;
+
+  // Dealt, and not linked yet.
+  bool IsFree(const Node& item) const;
+  void Pull(Node& item, Vec2 finger) const;
+  void LetGo(Node& item) const;
+  void Drop(Node& item, const Side& other, const PointerEvent& event);
+  void Tap(Node& item, Side& side, const Side& other);
+  static void Select(Side& side, Node* item);
+  void Link(Node& item, Node& partner);
+
+  bool CheckIsOk(int index, int index2) const;
+  void ShowErrorLine();
+  void Success();
+  Routine ResetGame();
+
+  Deck deck;
+  std::shared_ptr<SpriteAtlas> spriteAtlas;
+  Side left{"Items1", "icon", "box"}, right{"Items2", "targeticon", "box1"};
+  // From the name of the item that drew a line to that of its partner.
+  std::map<std::string, std::string> dicName;
+  // The wrong lines of this attempt.
+  std::vector<Ref<Node>> errorList;
+};
+
+}  // namespace Tolvan
