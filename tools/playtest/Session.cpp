@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/flow/GameManager.h"
-#include "core/localisation/LabelLocalize.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Clock.h"
@@ -105,8 +104,6 @@ void Session::OpenLevel(int id) {
 void Session::SwapInUnlistedLevel(int id) {
   const auto source = Assets::Require<Template>(fmt::format("Assets/Adr/Template/UI/Levels/Level{}", id));
   Page("UIPlayGamePage")->Require<UIPlayGamePage>().PlaceLevel(*source, *AllLevels().front(), false);
-  Node& question = Page("UIPlayGamePage")->Require("TopCenter/LevelLabel");
-  question.GetOrAdd<LabelLocalize>().UpdateString(fmt::format("{}.question", id));
 }
 
 std::vector<int> Session::LevelIds() const {

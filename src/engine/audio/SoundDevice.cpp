@@ -42,10 +42,10 @@ std::future<std::unique_ptr<SoundDevice>> SoundDevice::Open() {
   // SDL counts the users of its subsystems without a lock, so the one that audio shares is taken on this thread first.
   SDL_InitSubSystem(SDL_INIT_EVENTS);
   return std::async(std::launch::async, []() -> std::unique_ptr<SoundDevice> {
-    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0)
-      return std::unique_ptr<SoundDevice>(new SoundDevice);
-    Log::Info("playing without sound: {}", Mix_GetError());
-    return nullptr;
+    const bool opened = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+    if (!opened) Log::Info("playing without sound: {}", Mix_GetError());
+    SDL_TLSCleanup();  // SDL frees its error text only for the threads that it made itself.
+    return std::unique_ptr<SoundDevice>(opened ? new SoundDevice : nullptr);
   });
 }
 
