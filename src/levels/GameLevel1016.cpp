@@ -35,11 +35,16 @@ class GameLevel1016 final : public BaseGameMode {
   void ClickOk() {
     if (curNum != kAnswer) return OnClickThis(numText->GetNode());
     if (!Win()) return;
+    PlayAnimation();
+    CompleteAfter(5);
+  }
+
+  // They all line up to be counted.
+  void PlayAnimation() {
     const Node& targetPos = Require("Targetpos");
     for (Node* item : Require("Items").Children())
       Tweens::LocalMove(*item, targetPos.Child(item->SiblingIndex()).LocalPosition(), kLineUpSeconds);
     RunRoutine(PlayCount());
-    CompleteAfter(5);
   }
 
   Routine PlayCount() {

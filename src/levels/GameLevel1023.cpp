@@ -17,14 +17,18 @@ class GameLevel1023 final : public BaseGameMode {
                                                   {this, deal});
   }
 
-  // The first boat leads. The other two answers are the last boats, which look like the leaders.
   void InitNum() {
-    const auto numbers = Utils::RandomSortList<int>({1, 2, 3, 4, 5, 6});
-    ShowNumbers(Require("Items"), numbers);
-    std::vector answers{numbers[4], numbers[5]};
+    m_numList = Utils::RandomSortList<int>({1, 2, 3, 4, 5, 6});
+    ShowNumbers(Require("Items"), m_numList);
+    RefreshAnwer();
+  }
+
+  // The first boat leads. The other two answers are the last boats, which look like the leaders.
+  void RefreshAnwer() {
+    std::vector anwers{m_numList[4], m_numList[5]};
     rightButton = Random::Int(0, 3);
-    answers.insert(answers.begin() + rightButton, numbers[0]);
-    ShowNumbers(Require("Buttons"), answers);
+    anwers.insert(anwers.begin() + rightButton, m_numList[0]);
+    ShowNumbers(Require("Buttons"), anwers);
   }
 
   void ShowNumbers(const Node& holders, const std::vector<int>& numbers) const {
@@ -44,6 +48,7 @@ class GameLevel1023 final : public BaseGameMode {
   }
 
   std::shared_ptr<SpriteAtlas> spriteAtlas;
+  std::vector<int> m_numList;
   int rightButton = 0;
 };
 REGISTER_COMPONENT(GameLevel1023);

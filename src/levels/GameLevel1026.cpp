@@ -10,11 +10,11 @@ class GameLevel1026 final : public BaseGameMode {
 
   void InitEvent() override {
     gyro = GetNode().Add<GyroController>();
-    scene1 = Require("scene1");
-    boll1 = scene1->Require("Role1/boll1");
-    auto& uphill = scene1->Require("Role1").Add<DragItemPosXY>();
+    Scene1 = Require("scene1");
+    boll1 = Scene1->Require("Role1/boll1");
+    auto& uphill = Scene1->Require("Role1").Add<DragItemPosXY>();
     uphill.onDragCB = {this, [this] { boll1->angle += 2; }};
-    uphill.onEndDragCB = {this, &GameLevel1026::RollBack};
+    uphill.onEndDragCB = {this, &GameLevel1026::OnEndDragRoleOne};
 
     role2 = Require("scene2/Role2");
     auto& onTheFlat = role2->Add<DragItemToPositionByX>();
@@ -28,21 +28,22 @@ class GameLevel1026 final : public BaseGameMode {
       CompleteAfter(1);
     }
     gyro->RotateInfo();
-    if (scene1->IsActive() && gyro->GetattitudeY() > kPouringTilt) SwitchScene();
+    if (Scene1->IsActive() && gyro->GetattitudeY() > kPouringTilt) SwitchScene();
   }
 
-  void RollBack() {
+  // The melon rolls back down.
+  void OnEndDragRoleOne() {
     Tweens::RotateBy(boll1, -90, 0.5f).Ease(Ease::Linear);
     ShowWrongAt(*boll1);
   }
 
   void SwitchScene() {
-    scene1->SetActive(false);
+    Scene1->SetActive(false);
     Require("scene2").SetActive(true);
   }
 
   Ref<GyroController> gyro;
-  Ref<Node> scene1, boll1, role2;
+  Ref<Node> Scene1, boll1, role2;
 };
 REGISTER_COMPONENT(GameLevel1026);
 

@@ -35,13 +35,16 @@ class GameLevel1029 final : public BaseGameMode {
     bottle->name = "teshupingzi";
     bottle->Require<SkeletonView>("teshu").Play("animation2", true);
     ShowOnlyChild(bottle, 1);
+    if (isFirstExture) roleList[kWaiting]->Require<SkeletonView>().Play("wary", true);
   }
 
   void OnDragEnd(Node& item) {
     if (isPlay) return;
-    // The fizzing bottle's first release is taken for the end of the shaking.
-    if (item.name == "teshupingzi" && std::exchange(isFirstExture, false)) return;
-    drop.Open(item);
+    // The fizzing bottle's first release is taken for the end of the shaking, and gives the boy his idea.
+    if (item.name == "teshupingzi" && std::exchange(isFirstExture, false))
+      roleList[kWaiting]->Require<SkeletonView>().Play("eager", true);
+    else
+      drop.Open(item);
   }
 
   Node& switchRole(Pose pose) {
@@ -78,10 +81,11 @@ class GameLevel1029 final : public BaseGameMode {
     const Ref<Node> shooter = switchRole(kAiming), cork = shooter->Require("saizi");
     bottle->SetActive(false);
     co_await Seconds(0.5f);
-    Tweens::LocalMove(cork, {193, 208}, 0.5f).OnComplete({this, [this, cork] {
-                                                            cork->SetActive(false);
-                                                            Tweens::LocalMoveY(Require("boll"), -187, 0.5f);
-                                                          }});
+    const auto knockBallDown = [this, cork] {
+      cork->SetActive(false);
+      Tweens::LocalMoveY(Require("boll"), -187, 0.5f);
+    };
+    Tweens::LocalMove(cork, {193, 208}, 0.5f).OnComplete({this, knockBallDown});
     Utils::PlayAudio("other/bo");
     shooter->Require("qipao").SetActive(true);
     OnGameEnd();

@@ -14,7 +14,7 @@ class GameLevel1030 final : public BaseGameMode {
     for (auto path : {"Items/san", "Items/sanba"})
       Require(path).Add<TriggerComponent>().triggerStayCb = {this, &GameLevel1030::TriggerStay};
     Require<SkeletonView>("role").Play("animation", true);
-    drop.Onto(Require("role"), [this](Node& item) { &item == yusan.Get() ? Land() : ShowWrongAt(item); });
+    drop.Onto(Require("role"), [this](Node& item) { Excute(item); });
     for (Node* cloud : Require("ObjYun").Children()) cloud->Add<ObjMove>();
   }
 
@@ -25,7 +25,9 @@ class GameLevel1030 final : public BaseGameMode {
     yusan->SetActive(true);
   }
 
-  void Land() {
+  // What the pig makes of the thing he is given.
+  void Excute(Node& item) {
+    if (&item != yusan.Get()) return ShowWrongAt(item);
     if (!Win()) return;
     Require("state2").SetActive(true);
     Require<SkeletonView>("role").Play("animation2", true);

@@ -46,6 +46,10 @@ class GameLevel1031 final : public BaseGameMode {
 
   void OnClickFire() {
     if (boll->IsActive()) return;
+    PlayAnimation();
+  }
+
+  void PlayAnimation() {
     // The path moves with the stand, but the ball must still leave her hands.
     boll->SetPosition(Require("bg/role2/Hands").Position());
     ShowThrow(true);

@@ -5,7 +5,7 @@
 
 namespace Tolvan {
 
-// The hero's cape hangs limp for the photo. Flick the car off the air vent, then drag the vent under his feet.
+// The hero's cape hangs limp for the photo. Flick the car off the wind machine, then drag that under his feet.
 class GameLevel1032 final : public BaseGameMode {
   void InitEvent() override {
     dong = Require("bg/dong");
