@@ -77,6 +77,9 @@ void EventSystem::OnDeactivate() {
 void EventSystem::Step() {
   const auto working = [this] { return Current() == this && IsRunning(); };
   const Input& input = Service<Input>();
+  clickedThisFrame_ = false;
+  for (const auto snapshot = gestures_; const auto& gesture : snapshot)
+    if (gesture->lifted) Release(*gesture);
   for (const auto& change : input.FingerChanges())
     if (working()) Apply(change);
   // Also for a finger at rest: things move under it.
@@ -87,7 +90,7 @@ void EventSystem::Step() {
 void EventSystem::Apply(const Input::FingerChange& change) {
   using Kind = Input::FingerChange::Kind;
   if (change.kind == Kind::Press) return Press(change.finger, change.position);
-  const auto place = std::ranges::find(gestures_, change.finger, [](const auto& g) { return g->event.finger; });
+  const auto place = std::ranges::find_if(gestures_, [&](const auto& g) { return !g->lifted && g->event.finger == change.finger; });
   if (place == gestures_.end()) return;
   const auto gesture = *place;
   gesture->event.position = change.position;
@@ -140,8 +143,11 @@ void EventSystem::Release(Gesture& gesture) {
   Follow(gesture);
   if (gesture.over) return;
   PointerEvent& event = gesture.event;
+  const auto clicks = [&] { return gesture.clickTarget && gesture.clickTarget == Nearest<ClickHandler>(event.underPointer); };
+  gesture.lifted = true;
+  if (clicks() && std::exchange(clickedThisFrame_, true)) return;
   Send(std::exchange(gesture.upTarget, nullptr), &PointerUpHandler::OnPointerUp, event);
-  if (!gesture.over && gesture.clickTarget == Nearest<ClickHandler>(event.underPointer))
+  if (!gesture.over && clicks())
     Send(gesture.clickTarget, &ClickHandler::OnPointerClick, event);
   if (!gesture.over && event.dragging) Send(Nearest<DropHandler>(event.underPointer), &DropHandler::OnDrop, event);
   if (gesture.over) return;

@@ -11,6 +11,8 @@ namespace Engine {
 
 // Turns each finger's moves into pointer events for the nodes it hits. Switching it off blocks input and cancels the
 // gestures under way. Of several, only the newest works.
+//
+// A frame has at most one click. Any other waits for the next, so that a block which the first one asks for stops it.
 class EventSystem final : public Component {
  public:
   static constexpr float kDragThreshold = 10;
@@ -28,6 +30,8 @@ class EventSystem final : public Component {
     PointerEvent event;
     Ref<Node> upTarget, clickTarget, dragTarget, enterTarget, exitTarget;
     Vec2 lastStep{0};
+    // The finger has gone, and its click waits for its turn.
+    bool lifted = false;
     bool over = false;
   };
 
@@ -47,6 +51,7 @@ class EventSystem final : public Component {
 
   // Shared, because any handler may block input and so end the gesture that is being delivered.
   std::vector<std::shared_ptr<Gesture>> gestures_;
+  bool clickedThisFrame_ = false;
 };
 
 }  // namespace Engine

@@ -157,5 +157,20 @@ TEST_F(EventSystemTest, FingersAreIndependentUnlessMultiTouchIsOff) {
   EXPECT_THAT(pressBoth(), ElementsAre("a down", "a up", "a click"));
 }
 
+TEST_F(EventSystemTest, ClicksThatComeTogetherTakeAFrameEach) {
+  Listen<Presses>(a);
+  Listen<Presses>(b);
+  for (Vec2 place : {Vec2(0, 0), Vec2(200, 0), Vec2(0, 0)}) {
+    input.Press(0, OnScreen(place));
+    input.Release(0);
+  }
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("a down", "a up", "a click", "b down", "a down"));
+  Step();
+  EXPECT_THAT(Take(), ElementsAre("b up", "b click"));
+  eventSystem.SetEnabled(false);
+  EXPECT_THAT(Take(), ElementsAre("a let go"));
+}
+
 }  // namespace
 }  // namespace Engine
