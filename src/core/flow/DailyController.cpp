@@ -16,7 +16,8 @@ void DailyController::Init() {
   if (const std::string today = Utils::GetSystemDay(); record.siginTime != today) {
     record.siginTime = today;
     record.siginState = 0;
-    if (record.day > kCalendarDays) record.day = 1;
+    // A full week starts over, and so does a damaged one, which would never offer a reward again.
+    if (record.day < 1 || record.day > kCalendarDays) record.day = 1;
   }
   ConfigData::Step2({});
 }

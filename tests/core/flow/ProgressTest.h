@@ -25,10 +25,14 @@ class ProgressTest : public AssetFolderTest {
 
   // Ends the run as a crash would, with only what was saved, and starts another.
   void Launch(std::string_view now = "2026-03-01 23:59:00") {
+    Start(now, [this](Preferences& store) { store.Open(saveFolder.Path()); });
+  }
+  // The same, on a store that `fill` prepares.
+  void Start(std::string_view now, const std::function<void(Preferences&)>& fill) {
     world.reset();
     world = std::make_unique<World>();
     Assets::SetRoot(assets.Path());
-    Service<Preferences>().Open(saveFolder.Path());
+    fill(Service<Preferences>());
     Service<Clock>().Set(*ParseTime(now));
     ConfigData::Step1({});
     Step(10);
