@@ -14,6 +14,8 @@ using HttpCallback = Callback<const std::optional<std::string>&>;
 struct HttpData {
   static constexpr int kDefaultTimeout = 5;
 
+  void ResetData(std::string url, std::string param, std::string methodType, HttpCallback cb, int time);
+
   std::string Url;
   // The JSON text that a POST carries.
   std::string Param;
@@ -27,7 +29,9 @@ struct HttpData {
 // One pooled JSON request.
 class Http {
  public:
-  // Sends what Data describes, reports to its callback and leaves the object idle again.
+  // Starts the request that Data describes.
+  void Init();
+  // Waits for the answer, reports to the callback and leaves the object idle again.
   Routine SendMsg();
 
   HttpData Data;

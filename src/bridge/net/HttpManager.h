@@ -20,7 +20,6 @@ class HttpManager : public Singleton<HttpManager> {
   void SendPost(std::string url, const Json& param, HttpCallback cb, int time);
 
  private:
-  void Send(HttpData data);
   Routine Run(std::unique_ptr<Http> http);
 
   MyQueue<Http> HttpQueue;

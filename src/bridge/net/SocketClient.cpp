@@ -48,13 +48,18 @@ void SocketClient::Poll() {
   if (state == State::Failed) return setStatus(SocketStatus::FAILED, error);
   if (state == State::Connected && !isConnected()) return setStatus(SocketStatus::CONNECTED, "success");
   while (const auto frame = current->frames.Next()) {
-    Guarded([&] { onMessage(frame->msgId, frame->body); });
+    Guarded([&] { onReceiveMessage(*frame); });
     if (!current || closeRequested) return;
   }
   if (current->frames.IsBroken())
     setStatus(SocketStatus::CLOSE, "a message of negative length");
   else if (state == State::Closed)
     setStatus(SocketStatus::CLOSE, error.empty() ? "空数据 主动断开连接" : error);
+}
+
+void SocketClient::resetData() {
+  Log::Error("{}=重置socket数据", name);
+  session.reset();
 }
 
 void SocketClient::setStatus(SocketStatus type, std::string_view str) {
@@ -67,8 +72,7 @@ void SocketClient::setStatus(SocketStatus type, std::string_view str) {
     session.reset();
     onError();
   } else if (type == SocketStatus::CLOSE) {
-    Log::Error("{}=重置socket数据", name);
-    session.reset();
+    resetData();
     onClose();
   }
 }

@@ -38,6 +38,8 @@ class SocketClient : public Object {
   struct Session;
 
   void Poll();
+  void onReceiveMessage(const FrameReader::Frame& frame) { onMessage(frame.msgId, frame.body); }
+  void resetData();
   void setStatus(SocketStatus type, std::string_view str);
 
   std::string name;

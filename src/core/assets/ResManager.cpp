@@ -56,11 +56,11 @@ void ResManager::Request(const std::string& path, const std::string& address, Wa
   if (Cache.contains(path)) return Finish(path, waiter);
   const auto [load, isNew] = inFlight.try_emplace(path);
   load->second.push_back(std::move(waiter));
-  if (!isNew) return;
-  if (IsRemote(path))
-    Driver->RunRoutine(LoadFromWeb(path));
-  else
-    Assets::LoadAsync(address, {this, [this, path](std::shared_ptr<Asset> asset) { LoadComplete(path, asset); }});
+  if (isNew) IsRemote(path) ? LoadRemot(path) : LoadLocal(path, address);
+}
+
+void ResManager::LoadLocal(const std::string& path, const std::string& address) {
+  Assets::LoadAsync(address, {this, [this, path](std::shared_ptr<Asset> asset) { LoadComplete(path, asset); }});
 }
 
 Routine ResManager::LoadFromWeb(std::string url) {
@@ -78,7 +78,7 @@ Routine ResManager::LoadFromWeb(std::string url) {
 
 void ResManager::LoadComplete(const std::string& path, std::shared_ptr<Asset> content) {
   // The load holds a reference of its own while it answers, so that no callback can free it for the others.
-  *(Cache[path] = DataPool.Dequeue()) = {std::move(content), 1};
+  AddCache(path) = {std::move(content), 1};
   for (auto& waiters = inFlight[path]; !waiters.empty();) {
     const Waiter waiter = std::move(waiters.front());
     waiters.pop_front();
@@ -90,21 +90,33 @@ void ResManager::LoadComplete(const std::string& path, std::shared_ptr<Asset> co
 
 void ResManager::Finish(const std::string& path, const Waiter& waiter) {
   if (!waiter.handOut) return;
-  ResData& data = *Cache.at(path);
-  ++data.RefCount;
-  KeyToCachePathList.emplace(waiter.owner, path);
-  const auto content = data.Content;  // The callback may unload it.
+  AddRefRecord(waiter.owner, path);
+  const auto content = Cache.at(path)->Content;  // The callback may unload it.
   waiter.handOut(content);
 }
 
 void ResManager::UnLoad(int owner) {
   for (auto& [path, waiters] : inFlight)
     std::erase_if(waiters, [&](const Waiter& other) { return other.owner == owner; });
+  DelRefRecord(owner);
+}
+
+void ResManager::AddRefRecord(int owner, const std::string& path) {
+  ++Cache.at(path)->RefCount;
+  KeyToCachePathList.emplace(owner, path);
+}
+
+void ResManager::DelRefRecord(int owner) {
   while (const auto record = KeyToCachePathList.extract(owner)) DelRef(record.mapped());
 }
 
 void ResManager::DelRef(const std::string& path) {
-  if (--Cache.at(path)->RefCount > 0) return;
+  if (--Cache.at(path)->RefCount <= 0) DelCache(path);
+}
+
+ResManager::ResData& ResManager::AddCache(const std::string& path) { return *(Cache[path] = DataPool.Dequeue()); }
+
+void ResManager::DelCache(const std::string& path) {
   auto data = std::move(Cache.extract(path).mapped());
   *data = {};
   DataPool.Enqueue(std::move(data));

@@ -66,9 +66,15 @@ class ResManager : public Singleton<ResManager> {
   static std::shared_ptr<Asset> SpriteOf(const std::shared_ptr<Asset>& content, const std::string& key);
 
   void Request(const std::string& path, const std::string& address, Waiter waiter);
+  void LoadLocal(const std::string& path, const std::string& address);
+  void LoadRemot(const std::string& url) { Driver->RunRoutine(LoadFromWeb(url)); }
   Routine LoadFromWeb(std::string url);
   void LoadComplete(const std::string& path, std::shared_ptr<Asset> content);
   void Finish(const std::string& path, const Waiter& waiter);
+  ResData& AddCache(const std::string& path);
+  void DelCache(const std::string& path);
+  void AddRefRecord(int owner, const std::string& path);
+  void DelRefRecord(int owner);
   void DelRef(const std::string& path);
 
   Ref<ResManagerDriver> Driver;

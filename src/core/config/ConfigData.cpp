@@ -9,19 +9,19 @@ namespace Tolvan {
 namespace {
 
 // Loads a set of tables once, in order, and counts them down.
-template <class... Rows>
+template <class... Readers>
 class LoadStep : public Object {
  public:
   void Run(Callback<> done, void (*failed)(std::string_view table)) {
     if (remaining == 0) return done();
     whenDone.Add(std::move(done));
-    if (!std::exchange(started, true)) (Load<Rows>(failed), ...);
+    if (!std::exchange(started, true)) (Load<Readers>(failed), ...);
   }
 
  private:
-  template <class Row>
+  template <class Reader, class Row = typename Reader::Row>
   void Load(void (*failed)(std::string_view table)) {
-    ConfigReader::Init<Row>({this, &LoadStep::Keep<Row>}, {this, [failed] { failed(Row::kName); }});
+    Reader::Init({this, &LoadStep::Keep<Row>}, {this, [failed] { failed(Row::kName); }});
   }
 
   template <class Row>
@@ -30,7 +30,7 @@ class LoadStep : public Object {
     if (--remaining == 0) whenDone();
   }
 
-  size_t remaining = sizeof...(Rows);
+  size_t remaining = sizeof...(Readers);
   bool started = false;
   Event<> whenDone;
 };
@@ -39,8 +39,8 @@ class LoadStep : public Object {
 
 void ConfigData::Step1(Callback<> callback) {
   using Step =
-      LoadStep<Game_Level2Cfg, Game_Level3Cfg, Game_Level4Cfg, Game_LevelCfg, Game_PackCfg, Localization_Text_EnCfg,
-               Localization_Text_JpCfg, Localization_Text_KrCfg, Localization_Text_TwCfg, Localization_Text_ZhCfg>;
+      LoadStep<Game_Level2CfgReader, Game_Level3CfgReader, Game_Level4CfgReader, Game_LevelCfgReader, Game_PackCfgReader, Localization_Text_EnCfgReader,
+               Localization_Text_JpCfgReader, Localization_Text_KrCfgReader, Localization_Text_TwCfgReader, Localization_Text_ZhCfgReader>;
   Service<Step>().Run(std::move(callback), [](std::string_view table) {
     Log::Error("the game cannot start without its table {}", table);
     Service<AppControl>().Quit(EXIT_FAILURE);
@@ -48,7 +48,7 @@ void ConfigData::Step1(Callback<> callback) {
 }
 
 void ConfigData::Step2(Callback<> callback) {
-  Service<LoadStep<Game_DailySiginCfg, Game_ShopCfg>>().Run(
+  Service<LoadStep<Game_DailySiginCfgReader, Game_ShopCfgReader>>().Run(
       std::move(callback), [](std::string_view table) { Log::Error("the game goes on without its table {}", table); });
 }
 

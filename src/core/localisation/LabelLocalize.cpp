@@ -8,6 +8,10 @@ namespace {
 
 const StringTable* GameStrings() { return Service<Localization>().Table("Table2"); }
 
+void SetString(Label& label, const std::string* entry) {
+  if (entry && !entry->empty()) label.SetText(*entry);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(LabelLocalize);
@@ -30,7 +34,7 @@ std::string LabelLocalize::Translate(const std::string& key) {
 void LabelLocalize::ShowEntry(Label& label, const std::string& key) {
   const StringTable* table = GameStrings();
   if (!table) return Log::Error("Failed to load string");
-  if (const std::string* entry = table->Find(key); entry && !entry->empty()) label.SetText(*entry);
+  SetString(label, table->Find(key));
 }
 
 void LabelLocalize::OnCreate() {
