@@ -1,9 +1,9 @@
 #include "playtest/Words.h"
 
-#include <charconv>
 #include <utility>
 
 #include "engine/base/Error.h"
+#include "engine/base/ParseNumber.h"
 
 namespace Tolvan::Playtest {
 
@@ -51,10 +51,8 @@ void Words::Expect(std::string_view word) {
 
 std::optional<float> Words::AcceptNumber() {
   if (IsEmpty()) return std::nullopt;
-  float number = 0;
-  const char *begin = words_.front().data(), *end = begin + words_.front().size();
-  if (begin == end || std::from_chars(begin, end, number).ptr != end) return std::nullopt;
-  words_.pop_front();
+  const auto number = Engine::ParseNumber<float>(words_.front());
+  if (number) words_.pop_front();
   return number;
 }
 

@@ -2,6 +2,7 @@
 
 #include "bridge/ads/AdFactory.h"
 #include "bridge/ads/AdUtils.h"
+#include "bridge/analytics/GameTrackEvent.h"
 #include "bridge/config/QRVConfig.h"
 #include "core/flow/GameManager.h"
 #include "core/save/DataSaveManager.h"
@@ -60,6 +61,12 @@ void AdManager::ShowFullAd(Callback<> cb) {
   lastFullAdTime = GameTime();
   Log::Debug("播放插屏...");
   AdUtils::instance().ShowFullAd(std::move(cb));
+}
+
+void AdManager::ShowFullAdIfDue() {
+  if (!CanPlayFullAd()) return;
+  GameTrackEvent::TrackLevelEvent(GameTrackEventConfig::level_inter_trigger);
+  ShowFullAd();
 }
 
 void AdManager::ShowBanner() {

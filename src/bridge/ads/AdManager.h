@@ -25,6 +25,8 @@ class AdManager : public Singleton<AdManager> {
   // never makes.
   void ShowFullAd(Callback<> cb = {});
 
+  // Tracks and shows an interstitial if CanPlayFullAd.
+  void ShowFullAdIfDue();
   void ShowBanner();
   void HideBanner();
   void ShowSplash();

@@ -1,7 +1,5 @@
 #include "bridge/ads/ISAdplayer.h"
 
-#include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "bridge/ads/AdUtils.h"
@@ -11,7 +9,7 @@
 #include "core/config/ConfigData.h"
 #include "core/config/GlobalConfig.h"
 #include "core/events/PubSubManager.h"
-#include "core/save/DataSaveManager.h"
+#include "core/save/Coins.h"
 
 namespace Tolvan {
 
@@ -78,10 +76,8 @@ void ISAdplayer::OnPurchaseSuccess(const std::string& text) {
 
 void ISAdplayer::CreditUnannounced() {
   if (unannounced.empty() || !ConfigData::game_shop()) return;
-  int& coin = Saved<PlayerSaveData>().coin;
   for (const int shopId : std::exchange(unannounced, {}))
-    if (const auto* row = ConfigData::FindRow<Game_ShopCfg>(shopId))
-      coin = static_cast<int>(std::min<int64_t>(int64_t{coin} + row->reward, std::numeric_limits<int>::max()));
+    if (const auto* row = ConfigData::FindRow<Game_ShopCfg>(shopId)) AddCoins(row->reward);
   // Written directly, since the top bar may not be there yet either; if it is, this makes it show the new balance.
   Publish(EventId_CoinsChange, 0);
   Publish(EventId_SaveAllData);

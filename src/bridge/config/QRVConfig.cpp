@@ -1,6 +1,5 @@
 #include "bridge/config/QRVConfig.h"
 
-#include <charconv>
 #include <optional>
 
 #include "bridge/AppSettings.h"
@@ -8,6 +7,7 @@
 #include "bridge/config/ADURLRequest.h"
 #include "bridge/config/ReadQRVJson.h"
 #include "core/events/PubSubManager.h"
+#include "engine/base/ParseNumber.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/Device.h"
 
@@ -73,9 +73,9 @@ std::vector<int> QRVConfigData::SplitStrReturnInts(const std::string& str, char 
     std::string_view piece = std::string_view(str).substr(from, to - from);
     while (piece.starts_with(' ')) piece.remove_prefix(1);
     while (piece.ends_with(' ')) piece.remove_suffix(1);
-    const char* end = piece.data() + piece.size();
-    const auto [stop, error] = std::from_chars(piece.data(), end, numbers.emplace_back());
-    if (error != std::errc() || stop != end) return {};
+    const auto number = ParseNumber<int>(piece);
+    if (!number) return {};
+    numbers.push_back(*number);
   }
   return numbers;
 }

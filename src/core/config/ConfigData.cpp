@@ -38,9 +38,9 @@ class LoadStep : public Object {
 }  // namespace
 
 void ConfigData::Step1(Callback<> callback) {
-  using Step =
-      LoadStep<Game_Level2CfgReader, Game_Level3CfgReader, Game_Level4CfgReader, Game_LevelCfgReader, Game_PackCfgReader, Localization_Text_EnCfgReader,
-               Localization_Text_JpCfgReader, Localization_Text_KrCfgReader, Localization_Text_TwCfgReader, Localization_Text_ZhCfgReader>;
+  using Step = LoadStep<Game_Level2CfgReader, Game_Level3CfgReader, Game_Level4CfgReader, Game_LevelCfgReader,
+                        Game_PackCfgReader, Localization_Text_EnCfgReader, Localization_Text_JpCfgReader,
+                        Localization_Text_KrCfgReader, Localization_Text_TwCfgReader, Localization_Text_ZhCfgReader>;
   Service<Step>().Run(std::move(callback), [](std::string_view table) {
     Log::Error("the game cannot start without its table {}", table);
     Service<AppControl>().Quit(EXIT_FAILURE);

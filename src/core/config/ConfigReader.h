@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "core/assets/AdrResManager.h"
+#include "core/config/ConfigRows.h"
 #include "core/config/TConfig.h"
 #include "core/save/RecordJson.h"
-#include "core/config/ConfigRows.h"
 
 namespace Tolvan {
 namespace ConfigReader {

@@ -1,7 +1,5 @@
 #include "core/flow/GameManager.h"
 
-#include <algorithm>
-
 #include "bridge/ads/AdManager.h"
 #include "bridge/analytics/GameTrackEvent.h"
 #include "bridge/analytics/GameTrackEventConfig.h"
@@ -10,6 +8,7 @@
 #include "core/config/ConfigData.h"
 #include "core/config/GlobalConfig.h"
 #include "core/flow/DailyController.h"
+#include "core/save/Coins.h"
 #include "core/save/DataSaveManager.h"
 #include "core/save/PrefsDataService.h"
 #include "core/utils/TxtFileManager.h"
@@ -173,7 +172,7 @@ void GameManager::ReceiveQRV() {
   const QRVConfigData& remote = QRVConfig::data();
   if (player.isFirstPlay == 0) {
     // The answer may come late: what the player has earned or bought by then stays.
-    player.coin = std::max(0, player.coin - std::exchange(startCoins, remote.default_coin) + remote.default_coin);
+    AddCoins(int64_t{remote.default_coin} - std::exchange(startCoins, remote.default_coin));
     Publish(EventId_CoinsChange, 0);
   }
   QRVConfig::isReceiveQrv() = true;

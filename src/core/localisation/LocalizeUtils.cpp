@@ -1,8 +1,7 @@
 #include "core/localisation/LocalizeUtils.h"
 
-#include <charconv>
-
 #include "core/config/ConfigData.h"
+#include "engine/base/ParseNumber.h"
 
 namespace Tolvan {
 namespace {
@@ -23,11 +22,8 @@ const Localization_TextCfg* FindText(int id, LocalizeUtils::Language language) {
 }  // namespace
 
 std::string LocalizeUtils::GetLocalizeText(const std::string& id, Language language) {
-  int number = 0;
-  const char* end = id.data() + id.size();
-  const auto parsed = std::from_chars(id.data(), end, number);
-  if (parsed.ec != std::errc() || parsed.ptr != end) return id;
-  const auto* row = FindText(number, language);
+  const auto number = ParseNumber<int>(id);
+  const auto* row = number ? FindText(*number, language) : nullptr;
   return row ? row->text : id;
 }
 

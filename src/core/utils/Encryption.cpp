@@ -1,9 +1,9 @@
 #include "core/utils/Encryption.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "bridge/AppSettings.h"
+#include "engine/base/ParseNumber.h"
 #include "engine/net/Base64.h"
 
 namespace Tolvan {
@@ -43,10 +43,7 @@ std::string Utils::JsonDataToString(const Json& value) {
 
 int Utils::JsonDataToInt32(const Json& value) {
   const std::string text = JsonDataToString(value);
-  const char* end = text.data() + text.size();
-  int number = 0;
-  if (const auto read = std::from_chars(text.data(), end, number); read.ec == std::errc() && read.ptr == end)
-    return number;
+  if (const auto number = ParseNumber<int>(text)) return *number;
   Log::Error("\"{}\" is no integer", text);
   return 0;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
+#include "engine/base/ParseNumber.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Image.h"
 
@@ -26,11 +26,9 @@ constexpr WrittenProperty kProperties[] = {
 };
 
 float ParseTime(const std::string& text) {
-  float time = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), time);
-  if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(time) || time < 0)
-    throw Error("\"{}\" is no time in seconds", text);
-  return time;
+  const auto time = ParseNumber<float>(text);
+  if (!time || !std::isfinite(*time) || *time < 0) throw Error("\"{}\" is no time in seconds", text);
+  return *time;
 }
 
 Track::Key ReadKey(const std::string& time, const FieldValue& value, const WrittenProperty& property, int part) {

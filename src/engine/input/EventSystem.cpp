@@ -90,7 +90,8 @@ void EventSystem::Step() {
 void EventSystem::Apply(const Input::FingerChange& change) {
   using Kind = Input::FingerChange::Kind;
   if (change.kind == Kind::Press) return Press(change.finger, change.position);
-  const auto place = std::ranges::find_if(gestures_, [&](const auto& g) { return !g->lifted && g->event.finger == change.finger; });
+  const auto place =
+      std::ranges::find_if(gestures_, [&](const auto& g) { return !g->lifted && g->event.finger == change.finger; });
   if (place == gestures_.end()) return;
   const auto gesture = *place;
   gesture->event.position = change.position;
@@ -143,12 +144,13 @@ void EventSystem::Release(Gesture& gesture) {
   Follow(gesture);
   if (gesture.over) return;
   PointerEvent& event = gesture.event;
-  const auto clicks = [&] { return gesture.clickTarget && gesture.clickTarget == Nearest<ClickHandler>(event.underPointer); };
+  const auto clicks = [&] {
+    return gesture.clickTarget && gesture.clickTarget == Nearest<ClickHandler>(event.underPointer);
+  };
   gesture.lifted = true;
   if (clicks() && std::exchange(clickedThisFrame_, true)) return;
   Send(std::exchange(gesture.upTarget, nullptr), &PointerUpHandler::OnPointerUp, event);
-  if (!gesture.over && clicks())
-    Send(gesture.clickTarget, &ClickHandler::OnPointerClick, event);
+  if (!gesture.over && clicks()) Send(gesture.clickTarget, &ClickHandler::OnPointerClick, event);
   if (!gesture.over && event.dragging) Send(Nearest<DropHandler>(event.underPointer), &DropHandler::OnDrop, event);
   if (gesture.over) return;
   Forget(gesture);

@@ -1,4 +1,5 @@
 #include "mechanics/rub/Rub.h"
+#include "core/utils/MathUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,7 @@ std::vector<Vec2> Rub::Beizier(Vec2 start, Vec2 mid, Vec2 end, int segments) {
   std::vector<Vec2> points{mid};
   for (int k = 1; k < segments; ++k) {
     const float t = 1.f / static_cast<float>(segments) * static_cast<float>(k);
-    points.push_back((1 - t) * (1 - t) * mid + 2 * t * (1 - t) * start + t * t * end);
+    points.push_back(MathUtil::Bezier2(mid, start, end, t));
   }
   points.push_back(end);
   return points;

@@ -1,10 +1,9 @@
 #include "ui/pages/UICheatPage.h"
 
-#include <charconv>
-
 #include "bridge/analytics/GameTrackEvent.h"
 #include "core/flow/GameManager.h"
 #include "core/save/DataSaveManager.h"
+#include "engine/base/ParseNumber.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "ui/framework/AButton.h"
@@ -57,10 +56,9 @@ void UICheatPage::HideUI() {
 void UICheatPage::LoadTypedLevel() {
   if (!isAllUnlock) UnlockLevel();
   const std::string& text = Require<InputField>(kInputField).Text();
-  int id = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-  if (error != std::errc() || end != text.data() + text.size()) return Log::Warning("\"{}\" is no level id", text);
-  Publish(EventId_LoadLevelById, id);
+  const auto id = ParseNumber<int>(text);
+  if (!id) return Log::Warning("\"{}\" is no level id", text);
+  Publish(EventId_LoadLevelById, *id);
 }
 
 void UICheatPage::OnRefreshLevel() {

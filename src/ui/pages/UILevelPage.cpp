@@ -43,6 +43,7 @@ REGISTER_COMPONENT(UILevelPage);
 
 void UILevelPage::Describe(ClassInfo& info) {
   UIBase::Describe(info);
+  info.Operation("OnPlayLevel", &UILevelPage::OnLevelButton);
   info.Operation("OnOpenBox", &UILevelPage::OnOpenBox);
 }
 

@@ -24,6 +24,8 @@ class UILevelPage final : public UIBase {
   void OnOpenBox();
 
  private:
+  // For a template, whose level buttons stand in the order of the pack.
+  void OnLevelButton(Node& button) { OnPlayLevel(button.SiblingIndex()); }
   void OnCheckLevel(int index);
   void SlideListIn();
   void ShowProgress();

@@ -75,17 +75,17 @@ void UIPlayGamePage::InitEvent() {
   bottomObj->Require<AButton>("BtnTips").onClick.Add(this, &UIPlayGamePage::OnShowTips);
   timeObj->Require<AButton>("BtnTime").onClick.Add(this, [] { Publish(EventId_TimeNotEnough, false); });
 
-  Subscribe(EventId_RefreshCurrentGame, &UIPlayGamePage::InitView);
+  Subscribe(EventId_RefreshCurrentGame, &UIPlayGamePage::OnResetGame);
   Subscribe(EventId_ShowTips, &UIPlayGamePage::OnShowTipsNoCost);
   Subscribe(EventId_PlayHpCostAnimation, &UIPlayGamePage::PlayHpCostAnimation);
   Subscribe(EventId_LoadNewLevel, &UIPlayGamePage::LoadNewLevel);
   Subscribe(EventId_LevelComplete, [this] { isCompleted = true; });
-  Subscribe(EventId_HideUI, [this] { bottomObj->SetActive(false); });
+  Subscribe(EventId_HideUI, &UIPlayGamePage::HideUI);
   Subscribe(EventId_TimeNotEnough, &UIPlayGamePage::OnTimeNotEnough);
   Subscribe(EventId_ShowAnswer, &UIPlayGamePage::ShowAnswer);
-  Subscribe(EventId_StartGameTimeCount, [this] { canTimeCount = true; });
-  Subscribe(EventId_PauseGameTimeCount, [this] { canTimeCount = false; });
-  Subscribe(EventId_TimeAdd, [this](int seconds) { timeCount += static_cast<float>(seconds); });
+  Subscribe(EventId_StartGameTimeCount, &UIPlayGamePage::StartTimeCount);
+  Subscribe(EventId_PauseGameTimeCount, &UIPlayGamePage::PauseTimeCount);
+  Subscribe(EventId_TimeAdd, &UIPlayGamePage::TimeAdd);
 
   const int remoteTime = QRVConfig::data().level_time;
   timeTotal = static_cast<float>(remoteTime > 0 ? remoteTime : QRVConfigData().level_time);
@@ -118,13 +118,13 @@ void UIPlayGamePage::Close() {
 
 void UIPlayGamePage::LoadNewLevel(LevelData& level) {
   UiData->Data = &level;
-  isNext = IsAttached();
+  isNext = IsOpen();
   InitView();
 }
 
 void UIPlayGamePage::InitView() {
   // On a closed page a level could not wire itself. The next opening loads one anyway.
-  if (!IsAttached()) return;
+  if (!IsOpen()) return;
   ++showCount;
   isGameReady = false;
   Publish(EventId_ScreenBlock);
@@ -210,6 +210,8 @@ void UIPlayGamePage::DestroyLevel() {
 
 BaseGameMode* UIPlayGamePage::GameMode() const { return levelNode ? levelNode->Get<BaseGameMode>() : nullptr; }
 
+bool UIPlayGamePage::IsOpen() const { return IsAttached() && this != UIManager::instance().uiLayer.LeavingPage(); }
+
 bool UIPlayGamePage::IsWon() const { return isCompleted || (GameMode() && GameMode()->IsWon()); }
 
 // --- Playing it.
@@ -225,7 +227,7 @@ void UIPlayGamePage::CountDown() {
 }
 
 void UIPlayGamePage::OnTimeNotEnough(bool ranOut) {
-  if (IsWon()) return;
+  if (!IsOpen() || IsWon()) return;
   PopupData request = HelpRequest("PopupAddTime");
   request.data = ranOut;
   request.needBg = false;
@@ -265,8 +267,9 @@ void UIPlayGamePage::OnSkip() {
   LevelData* level = GameManager::CurrentLevel();
   // A level that is won moves on by itself.
   if (!level || IsWon()) return;
-  const auto skip = [level](int price) {
-    if (level != GameManager::CurrentLevel()) return;
+  const auto skip = [this, level](int price) {
+    // An ad's reward may come when the level has been solved or left after all.
+    if (level != GameManager::CurrentLevel() || IsWon()) return;
     Track(Events::level_btn_skip);
     if (price > 0) Publish(EventId_CoinsChange, -price);
     Publish(EventId_SkipLevel, level);
@@ -275,10 +278,7 @@ void UIPlayGamePage::OnSkip() {
 
   AdManager& ads = AdManager::instance();
   if (!CanPayForSkip()) return ads.ShowRewardAd(kSkipAdId, {this, [skip] { skip(0); }});
-  if (ads.CanPlayFullAd()) {
-    Track(Events::level_inter_trigger);
-    ads.ShowFullAd();
-  }
+  ads.ShowFullAdIfDue();
   skip(kSkipPrice);
 }
 

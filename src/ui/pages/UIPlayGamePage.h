@@ -53,6 +53,8 @@ class UIPlayGamePage final : public UIBase {
  private:
   void OnFrame() override;
 
+  void HideUI() { bottomObj->SetActive(false); }
+  void OnResetGame() { InitView(); }
   void LoadNewLevel(LevelData& level);
   void OnLoadLevel(bool ani);
   void ShowCaptions(const LevelData& level);
@@ -60,8 +62,13 @@ class UIPlayGamePage final : public UIBase {
   void ReturnInput();
   void DestroyLevel();
   bool IsWon() const;
+  // Neither closed nor sliding out.
+  bool IsOpen() const;
 
   void CountDown();
+  void StartTimeCount() { canTimeCount = true; }
+  void PauseTimeCount() { canTimeCount = false; }
+  void TimeAdd(int seconds) { timeCount += static_cast<float>(seconds); }
   void OnTimeNotEnough(bool ranOut);
   void PlayHpCostAnimation();
   void OnShowTips();

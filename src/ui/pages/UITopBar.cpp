@@ -1,10 +1,8 @@
 #include "ui/pages/UITopBar.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "bridge/analytics/GameTrackEvent.h"
 #include "bridge/analytics/GameTrackEventConfig.h"
+#include "core/save/Coins.h"
 #include "core/save/DataSaveManager.h"
 #include "engine/ui/Canvas.h"
 #include "ui/framework/AButton.h"
@@ -25,9 +23,10 @@ constexpr int kAbovePopups = 3;
 constexpr float kRelaySeconds = 1;
 constexpr int kHomePage = UIConfig::GetId(UIConfig::UIHomePage);
 
+void NotifyCoinChange(int count) { Publish(EventId_CoinsChange, count); }
+
 void AddToBalance(int amount) {
-  int& coins = Saved<PlayerSaveData>().coin;
-  coins = static_cast<int>(std::clamp<int64_t>(int64_t{coins} + amount, 0, std::numeric_limits<int>::max()));
+  AddCoins(amount);
   Publish(EventId_SaveAllData);
 }
 
@@ -156,7 +155,7 @@ void UITopBar::OnShowChangeCoin(int amount) {
 
 void UITopBar::OnPlayCoinAni2(const CoinAniData& data) {
   if (data.orgTrans) coinCounter->FlyIn(data.orgTrans->Position());
-  CallLater([count = data.count] { Publish(EventId_CoinsChange, count); }, kRelaySeconds);
+  CallLater([count = data.count] { NotifyCoinChange(count); }, kRelaySeconds);
   Publish(EventId_ShowCoinsChange, data.count);
 }
 

@@ -28,7 +28,7 @@ class PopupAddTime final : public PausingPopup {
     level = GameManager::CurrentLevel();
     Wire("BtnAd", {this, &PopupAddTime::OnAd});
     Wire("BtnFullAd", {this, &PopupAddTime::OnFullAd});
-    Wire("BtnClose1", {this, &PopupAddTime::CloseNoAd});
+    Wire("BtnClose1", {this, &PopupAddTime::CloseNormal});
     Wire("BtnClose2", {this, &PopupAddTime::CloseNoAd});
     const bool fullAdUsed = level && level->isPlayFullAdForTimeCount;
     Require("BtnClose2").SetActive(fullAdUsed);
@@ -52,6 +52,8 @@ class PopupAddTime final : public PausingPopup {
     Close();
     GameTrackEvent::TrackLevelEvent(GameTrackEventConfig::level_time_add1);
   }
+
+  void CloseNormal() { isTimeRunout ? CloseNoAd() : Close(); }
 
   void CloseNoAd() {
     Close();

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "bridge/ads/AdManager.h"
-#include "bridge/analytics/GameTrackEvent.h"
 #include "core/flow/GameManager.h"
 #include "core/timers/TimerManager.h"
 #include "engine/animation/Tween.h"
@@ -34,12 +33,6 @@ void PopupItem::ShowRewardAd(std::function<void(bool)> grant) {
     grant(self && !self->page->IsLeaving());
   };
   AdManager::instance().ShowRewardAd(0, {GameManager::Instance(), onWatched});
-}
-
-void PopupItem::OfferFullAd() {
-  if (!AdManager::instance().CanPlayFullAd()) return;
-  GameTrackEvent::TrackLevelEvent(GameTrackEventConfig::level_inter_trigger);
-  AdManager::instance().ShowFullAd();
 }
 
 void PopupItem::FollowUp(float delay, std::function<void()> step) {

@@ -37,8 +37,6 @@ class PopupItem : public AComponent {
   // A watched ad always runs `grant`, which must not use the popup: the reward may come when that has gone. It is told
   // whether the popup is still open.
   void ShowRewardAd(std::function<void(bool stillOpen)> grant);
-  // Shows an interstitial if one is due.
-  static void OfferFullAd();
   // Runs `step` later, whatever has become of the popup.
   static void FollowUp(float delay, std::function<void()> step);
 

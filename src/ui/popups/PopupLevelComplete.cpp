@@ -1,3 +1,4 @@
+#include "bridge/ads/AdManager.h"
 #include "bridge/analytics/GameTrackEvent.h"
 #include "engine/ui/Label.h"
 #include "ui/framework/AButton.h"
@@ -26,7 +27,7 @@ class PopupLevelComplete final : public PopupItem {
       FollowUp(0.6f, [] { Publish(EventId_ShowRate); });
     else
       FollowUp(0.1f, [] { Publish(EventId_StartNextLevel); });
-    OfferFullAd();
+    AdManager::instance().ShowFullAdIfDue();
     if (LevelData* level = GameManager::CurrentLevel()) level->isFirstFinish = false;
   }
 

@@ -1,3 +1,4 @@
+#include "bridge/ads/AdManager.h"
 #include "bridge/analytics/GameTrackEvent.h"
 #include "core/localisation/LabelLocalize.h"
 #include "core/save/DataSaveManager.h"
@@ -80,13 +81,13 @@ class PopupLevelFail final : public PopupItem {
     Publish(EventId_CoinsChange, -kRetryPrice);
     GameTrackEvent::TrackLevelEvent(GameTrackEventConfig::level_fail_retry);
     CallLater(&PopupLevelFail::Close, kLingerTime);
-    OfferFullAd();
+    AdManager::instance().ShowFullAdIfDue();
   }
 
   void OnSkip() {
     GameTrackEvent::TrackLevelEvent(GameTrackEventConfig::level_close);
     GameTrackEvent::TrackLevelEvent(GameTrackEventConfig::level_fail_skip);
-    OfferFullAd();
+    AdManager::instance().ShowFullAdIfDue();
     Close();
     FollowUp(0.5f, [goOn = canGoNext, locked = nextPackLocked] { DelayNext(goOn, locked); });
   }

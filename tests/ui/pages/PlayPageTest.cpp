@@ -4,6 +4,7 @@
 #include "engine/ui/HitTest.h"
 #include "support/PagesTest.h"
 #include "ui/pages/UIPlayGamePage.h"
+#include "ui/pages/UITopBar.h"
 
 namespace Tolvan {
 namespace {
@@ -170,6 +171,34 @@ TEST_F(PlayPageTest, HpChangesNeedNoIcons) {
   Page().PlayHpToMaxAni();
   Settle();
   EXPECT_EQ(LevelAt(0).hp, LevelData::kFullHp - 1);
+}
+
+TEST_F(PlayPageTest, TwoFingersOnTheSkipButtonPayForOneSkip) {
+  OpenFirstLevel();
+  Coins() = 100;
+  Play("press BtnSkip then press second BtnSkip");
+  for (const Touch& touch : std::vector(Service<Input>().Touches())) Service<Input>().Release(touch.finger);
+  ExpectLevel(1);
+  EXPECT_EQ(Coins(), 80);
+}
+
+TEST_F(PlayPageTest, ASkipWhoseAdEndsAfterTheWinPassesOverNothing) {
+  OpenFirstLevel();
+  Coins() = 0;
+  Play("ads succeed after 2 then tap BtnSkip");
+  Publish(EventId_LevelComplete, LevelAt(0));
+  Play("wait 3 then tap LevelComplete1/BtnClose");
+  ExpectLevel(1);
+}
+
+TEST_F(PlayPageTest, APageThatIsSlidingOutLoadsAndOffersNothing) {
+  OpenFirstLevel();
+  Play("tap BtnReturn");
+  Publish(EventId_TimeNotEnough, true);
+  Publish(EventId_LoadNewLevel, LevelAt(1));
+  Settle();
+  EXPECT_THAT(Stack(), testing::ElementsAre("UIHomePage", "UILevelSelectPage"));
+  EXPECT_EQ(UITopBar::Instance()->pageState, UITopBar::PageState::LevelSelect);
 }
 
 }  // namespace
