@@ -72,14 +72,20 @@ TEST_F(AdversityTest, ALateRemoteAnswerReachesTheRunningGame) {
 TEST_F(AdversityTest, ASilentNativeLayerGrantsNothingAndHoldsUpNothing) {
   options.prepare = [] { Service<DesktopNativeLayer>().answer = DesktopNativeLayer::Answer::Silence; };
   Coins() = 0;
-  Play("tap BtnShop then tap Chest/animation1/BtnPurchase then tap BtnReturn");
+  int unanswered = 0;
+  Service<DesktopNativeLayer>().onCall.Add(this, [&](const NativeCall& call) {
+    unanswered += call.operation == "showReward" || call.operation == "purchase";
+  });
+  Play("tap BtnShop then wait 1 then tap Chest/animation1/BtnPurchase then tap BtnReturn then wait 1");
   Play("tap PopupAddCoins/BtnAd then wait 2 then tap PopupAddCoins/BtnClose then wait 1");
-  Play("tap BtnPlay then tap Content/#0 then tap BtnSkip then tap BtnTips");
+  Play("tap BtnPlay then tap Content/#0 then tap BtnSkip then tap BtnTips then wait 1");
   Play("tap PopupTipsOrAnswer/BtnTips then wait 1 then tap PopupTipsOrAnswer/BtnClose");
   Settle();
   SolveAndGoOn();
   EXPECT_EQ(Coins(), 0);
   EXPECT_THAT(Saved<LevelSaveData>().levelTips, testing::IsEmpty());
+  EXPECT_EQ(unanswered, 4);
+  Quit();
 }
 
 TEST_F(AdversityTest, RecordsThatMakeNoSenseLeaveAGameToPlay) {
@@ -90,7 +96,7 @@ TEST_F(AdversityTest, RecordsThatMakeNoSenseLeaveAGameToPlay) {
         "levelHps": {"1001": -50}, "tempUnlockIds": ["?"], "completeLevelCount": -7, "boxCount": 900})");
     store.SetString("DailySiginSaveData0", R"({"day": -2, "siginTime": "soon", "siginState": 9})");
   };
-  Play("tap BtnDaily then tap BtnSigin then tap BtnWait then wait 1");
+  Play("tap BtnDaily then wait 0.5 then tap BtnSigin then tap BtnWait then wait 1");
   EXPECT_GT(Coins(), 0);
   PlayFirstLevel();
   EXPECT_THAT(errors.Take(), Each(HasSubstr("is no date")));
