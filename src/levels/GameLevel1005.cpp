@@ -8,10 +8,11 @@ class GameLevel1005 final : public BaseGameMode {
     for (auto path : {"Items/AppleItem", "Items/MoneyItem", "Items/BarbellItem"}) drop.Watch(Require(path));
     drop.Onto(Require("Items/Girl"), [this](Node& item) { ShowWrongAt(item); });
     clothObj = Require("Items/Cloth");
-    clothObj->Add<DragItemToPosition>().SetOnEndDragListener({this, &GameLevel1005::TakeCoatOff});
+    clothObj->Add<DragItemToPosition>().SetOnEndDragListener({this, &GameLevel1005::OnCorrect});
   }
 
-  void TakeCoatOff() {
+  // The coat is off, wherever it was dropped.
+  void OnCorrect() override {
     if (!Win()) return;
     clothObj->Require<DragItemToPosition>().SetEnabled(false);
     Tweens::Fade(clothObj->Require<Image>(), 0, 1);

@@ -14,8 +14,8 @@ class GameLevel1008 final : public BaseGameMode {
       WireButtons(Content->Require(name), {this, [this](Node& node) { ShowWrongAt(Below(node)); }});
 
     Node& plug = Content->Require("chatou");
-    plug.Require<AButton>().SetClickCallback(this, &GameLevel1008::Unplug);
-    plug.Add<DragItemX>().SetOnEndDragListener({this, &GameLevel1008::Unplug});
+    plug.Require<AButton>().SetClickCallback(this, &GameLevel1008::RefreshPanel);
+    plug.Add<DragItemX>().SetOnEndDragListener({this, &GameLevel1008::RefreshPanel});
 
     dragItem = Content->Add<DragItemX>();
     dragItem->SetDistance(kSwipe);
@@ -29,7 +29,8 @@ class GameLevel1008 final : public BaseGameMode {
 
   Tween SlideTo(float x) { return Tweens::LocalMoveX(Content, x, 0.25f).Ease(Ease::OutBack); }
 
-  void Unplug() {
+  // The plug is pulled.
+  void RefreshPanel() {
     if (Win()) RunRoutine(Success());
   }
 

@@ -11,7 +11,7 @@ class GameLevel1009 final : public BaseGameMode {
   void InitEvent() override {
     Skeletonani = Require<SkeletonView>("Top/animation");
     countTxt = Require<Label>("Bottom/count");
-    WaitForSwipe();
+    SetIsFinish();
     ShowCount();
     dragItem = Require("Top").Add<DragItemX>();
     dragItem->SetDistance(kSwipe);
@@ -20,7 +20,8 @@ class GameLevel1009 final : public BaseGameMode {
     WireButtons(Require("Bottom/role1"), {this, [this](Node& boy) { ShowWrongAt(RightOf(boy)); }});
   }
 
-  void WaitForSwipe() {
+  // The next sheep steps up.
+  void SetIsFinish() {
     isfinish = true;
     Skeletonani->Play("animation", true);
   }
@@ -32,7 +33,7 @@ class GameLevel1009 final : public BaseGameMode {
     ++dragItemCount;
     ShowCount();
     if (isLast) return FallAsleep();
-    Skeletonani->Play("animation2").OnComplete({this, &GameLevel1009::WaitForSwipe});
+    Skeletonani->Play("animation2").OnComplete({this, &GameLevel1009::SetIsFinish});
     Skeletonani->speed = 2;
     CallLater([] { Utils::PlayAudio("other/mie"); }, 0.3f);
   }

@@ -13,7 +13,7 @@ class GameLevel1010 final : public BaseGameMode {
     yun = Require("yun");
     dragItem = yun->Add<DragItemToPosition>();
     dragItem->SetOnDragListener({this, [this] { Swap("taiyang1", "taiyang2"); }});
-    dragItem->SetOnEndDragListener({this, &GameLevel1010::DropCloud});
+    dragItem->SetOnEndDragListener({this, &GameLevel1010::RefreshPanel});
   }
 
   void Swap(std::string_view before, std::string_view after) {
@@ -21,7 +21,8 @@ class GameLevel1010 final : public BaseGameMode {
     Require(after).SetActive(true);
   }
 
-  void DropCloud() {
+  // The cloud was let go.
+  void RefreshPanel() {
     const Vec2 sun = Require("taiyang2").anchoredPosition, reach{50, 40};
     if (!Rect{sun - reach, sun + reach}.Contains(yun->anchoredPosition)) {
       Swap("taiyang2", "taiyang1");

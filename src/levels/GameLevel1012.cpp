@@ -8,25 +8,27 @@ class GameLevel1012 final : public BaseGameMode {
   void InitEvent() override {
     for (Node* prop : Require("Items").Children())
       prop->Add<MyDragItem>().SetOnEndDragListener({this, [this, prop = Ref(*prop)] { OnEndDrag(prop); }});
-    WireButtons(Require("role1"), {this, [this] { Brandish(Require("clonePaizinan")); }});
-    WireButtons(Require("role2"), {this, [this] { Brandish(Require("clonePaizinv")); }});
+    WireButtons(Require("role1"), {this, [this] { ControllBtn(Require("clonePaizinan")); }});
+    WireButtons(Require("role2"), {this, [this] { ControllBtn(Require("clonePaizinv")); }});
     Require("role1/rolenan/paizinan").Add<DragItem>();
     paizinv = Require("role2/rolenv/paizinv");
     startPos = paizinv->anchoredPosition;
-    paizinv->Add<DragItemToPosition>().SetOnEndDragListener({this, &GameLevel1012::DropSign});
+    paizinv->Add<DragItemToPosition>().SetOnEndDragListener({this, &GameLevel1012::RefreshPanel});
   }
 
   void OnEndDrag(Node& prop) {
     if (DragItem::IsInArea(prop, -243, 207, 186, 565)) ShowWrongAt(prop);
   }
 
-  void Brandish(Node& sign) {
+  // Whoever is poked brandishes their sign.
+  void ControllBtn(Node& sign) {
     if (IsWon()) return;
     sign.SetActive(true);
     CallLater([sign = Ref(sign)] { sign->SetActive(false); }, 0.1f);
   }
 
-  void DropSign() {
+  // Her sign was let go.
+  void RefreshPanel() {
     const Vec2 moved = glm::abs(paizinv->anchoredPosition - startPos);
     if ((moved.x >= 40 || moved.y >= 40) && MarkWon()) RunRoutine(CrackUp());
   }

@@ -13,6 +13,7 @@ class GameLevel1014 final : public BaseGameMode {
     if (item.name == "rou") return;
     if (item.name != "gutou") return ShowWrongAt(Below(item));
     if (!Win()) return;
+    item.SetActive(false);
     Require("red").SetActive(true);
     Require<SkeletonView>("Dog").Play("overjoyed", true);
     Utils::PlayAudio("Level1014/woof");

@@ -12,16 +12,18 @@ class GameLevel1015 final : public BaseGameMode {
     for (auto path : {"chaoren", "state1/lang", "state1/gui"}) Require<SkeletonView>(path).Play("animation", true);
     yueliang = Require("state1/bg1/yueliang");
     dragItem = yueliang->Add<DragItemY>();
-    dragItem->SetOnDragListener({this, &GameLevel1015::LowerMoon});
-    dragItem->SetOnEndDragListener({this, &GameLevel1015::ReleaseMoon});
+    dragItem->SetOnDragListener({this, &GameLevel1015::RefreshPanel});
+    dragItem->SetOnEndDragListener({this, &GameLevel1015::OnDrag});
   }
 
-  void LowerMoon() {
+  // The moon has moved.
+  void RefreshPanel() {
     if (yueliang->anchoredPosition.y >= kMoonSetsBelow || !MarkWon()) return;
     Tweens::LocalMoveY(yueliang, -110, 0.5f).OnComplete({this, &GameLevel1015::RaiseSun});
   }
 
-  void ReleaseMoon() {
+  // It was let go.
+  void OnDrag() {
     if (!IsWon()) dragItem->ResetPosition();
   }
 

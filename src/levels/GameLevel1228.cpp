@@ -68,14 +68,19 @@ class GameLevel1228 final : public BaseGameMode {
 
   void isStartCheckSuccess() {
     if (!IsFull()) return;
-    if (isHave == solution) {
-      if (MarkWon()) CompleteAfter(1);
-      return;
-    }
+    if (isHave == solution) return OwnUp();
     ShowWrong();
     drop.Close();
     isHave.clear();
     for (int picture = 1; picture <= std::ssize(items); ++picture) SendHome(picture);
+  }
+
+  void OwnUp() {
+    if (!MarkWon()) return;
+    Require<SkeletonView>("Patient").Play("whistle", true);
+    Require<SkeletonView>("Vet").Play("laugh", true);
+    Utils::PlayAudio("Level1228/whistle");
+    CompleteAfter(1);
   }
 
   // By frame: the pictures that fit, the one that belongs there, and the one that is there.
