@@ -47,6 +47,7 @@ void clueItem::Describe(ClassInfo& info) {
   info.Field("isNeedShowKuang", &clueItem::isNeedShowKuang);
   info.Field("audioClip", &clueItem::audioClip);
   info.Field("dialogueGroup", &clueItem::dialogueGroup);
+  info.Field("foundFrame", &clueItem::foundFrame);
 }
 
 void clueItem::Init(Node& bar, int index, Node* target, Node* carrier, SceneObjectBase& finder) {
@@ -81,7 +82,11 @@ void clueItem::LeavePicture() {
   item.scale = item.Child(1).scale = Vec2{1};
   item.Child(0).SetActive(true);
   item.Child(1).SetActive(true);
-  if (auto* frame = Find<Image>("kuang")) frame->catchesHits = false;
+  if (auto* frame = Find<Image>("kuang")) {
+    frame->catchesHits = false;
+    if (foundFrame) frame->sprite = foundFrame;
+    frame->GetNode().SetWorldAngle(0);
+  }
 }
 
 void clueItem::Present(Node& icon) {

@@ -8,7 +8,8 @@
 
 namespace Engine {
 class AudioClip;
-}
+class Picture;
+}  // namespace Engine
 
 namespace Tolvan {
 
@@ -42,6 +43,8 @@ class clueItem final : public Component {
   void FlyToSlot(Node& icon);
   void SettleInBar(Node& icon);
 
+  // What the hint frame turns into on the find, so that it is not taken for a hint any more; may be null.
+  std::shared_ptr<Picture> foundFrame;
   Ref<Node> Obj_tarpos, Target, par, sourcePar;
   Ref<SceneObjectBase> scene;
   int curIndex = 0;

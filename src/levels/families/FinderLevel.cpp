@@ -5,11 +5,14 @@
 namespace Tolvan {
 
 void GadgetLevel::Mount(Node& finder, Node& window, Callback<> onStep) {
-  window.Add<UIFollowMove>().SetTarget(finder);
+  const Ref follower(window.Add<UIFollowMove>());
+  follower->SetTarget(finder);
   // Added second, so that it makes up for the window's move in the same frame.
   window.Require("View").Add<UIFollow>().SetTarget(GetNode());
-  const auto step = [finder = Ref(finder), onStep] {
+  const auto step = [finder = Ref(finder), follower, onStep] {
     finder->SetLocalPosition(glm::clamp(finder->LocalPosition(), Vec2{-283, -634}, Vec2{304, 588}));
+    // At once, or a quick drag would be judged by where the window was a frame before it came to rest.
+    follower->GetNode().SetPosition(finder->Position() + follower->offset);
     onStep();
   };
   finder.Add<DragItemToPosition>().onDragCB = {this, step};

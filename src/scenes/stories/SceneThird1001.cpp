@@ -1,3 +1,4 @@
+#include "engine/animation/ClipAnimation.h"
 #include "scenes/Story.h"
 
 namespace Tolvan {
@@ -18,6 +19,7 @@ class SceneThird1001 final : public SceneObjectBase {
 
     Obj_temp->Require<AButton>("BtnJing").SetClickCallback(this, &SceneThird1001::ClickBtnJing);
     Obj_temp->Require<AButton>("Btnguizi").SetClickCallback(this, &SceneThird1001::ClickBtnguizi);
+    Bg<AButton>("Tin").SetClickCallback(this, [this] { Bg<ClipAnimation>("Wish").Play(); });
     Item(kGhost).Require<AButton>().onClick.Add(this, &SceneThird1001::BreakMirror);
     Item(kBehindGlass).Require<AButton>().SetClickCallback(this, &SceneThird1001::EmptyMirror);
     Obj_huoji->Add<DragItem>().SetOnEndDragListener({this, &SceneThird1001::DropLighter});
@@ -42,6 +44,7 @@ class SceneThird1001 final : public SceneObjectBase {
     const float x = Obj_tizi->anchoredPosition.x;
     if (x < -89 || x > -6) return Obj_tizi->Require<DragItem>().ResetPosition();
     Obj_tizi->anchoredPosition = {-42, 34};
+    Bg("Tin").SetActive(false);
     Show("Obj_she", "story/boing");
     ClickClueItem(Item(kSnake));
     Obj_tizi->Require<Image>().SetEnabled(false);

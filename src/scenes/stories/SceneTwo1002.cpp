@@ -59,6 +59,7 @@ class SceneTwo1002 final : public SceneObjectBase {
 
   void ClickPaperItem() {
     Bg<AButton>("images/paper1").interactable = false;
+    Conceal(Bg("images/paper1"));
     Require("Top/paper2").SetActive(false);
   }
 
