@@ -93,7 +93,10 @@ void Session::OpenLevel(int id) {
   const Ref<Node> previous = LevelRoot();
   Publish(EventId_PlayLevelData, level);
   Publish(EventId_TopbarShowReturn);
-  UIManager::instance().PushView(UIConfig::GetId("UIPlayGamePage"), level);
+  if (Level() && Level()->CurLevelData() == level)
+    Publish(EventId_RefreshCurrentGame);
+  else
+    UIManager::instance().PushView(UIConfig::GetId("UIPlayGamePage"), level);
   if (!WaitUntil([&] { return LevelRoot() && !previous; }, 5)) throw Error("level {} did not open", level->Id);
   if (listed == levels.end()) SwapInUnlistedLevel(id);
   // The page slides in for half a second, and the level may give input back before it has arrived.
