@@ -91,6 +91,11 @@ void Session::OpenLevel(int id) {
   LevelData* level = listed == levels.end() ? levels.front() : *listed;
 
   const Ref<Node> previous = LevelRoot();
+  // A page that is open already would not load its stand-in level again.
+  if (listed == levels.end() && previous) {
+    SwapInUnlistedLevel(id);
+    return WaitForInput();
+  }
   Publish(EventId_PlayLevelData, level);
   Publish(EventId_TopbarShowReturn);
   if (Level() && Level()->CurLevelData() == level)
