@@ -90,6 +90,8 @@ void Assets::LoadAsync(const std::string& address, Callback<std::shared_ptr<Asse
   Service<AssetStore>().requests.emplace_back(address, std::move(done));
 }
 
+bool Assets::IsLoading() { return !Service<AssetStore>().requests.empty(); }
+
 bool Assets::RegisterType(std::string_view extension, Parser parser) {
   return Parsers().emplace(extension, parser).second;
 }

@@ -52,6 +52,7 @@ std::shared_ptr<T> Load(const std::string& address) {
 }
 // Like LoadAny, but answers in a later frame.
 void LoadAsync(const std::string& address, Callback<std::shared_ptr<Asset>> done);
+bool IsLoading();
 
 using Parser = std::shared_ptr<Asset> (*)(std::string bytes);
 bool RegisterType(std::string_view extension, Parser parser);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/Error.h"
 #include "engine/input/SdlInput.h"
@@ -29,6 +30,17 @@ SteadyClock::time_point CatchUp(World& world, SteadyClock::time_point due) {
   return due;
 }
 
+// Start-up is a chain of loads, one to a frame, with nothing to look at: those frames do not wait for the clock. On a
+// machine that takes long over them, the loading page is shown after all.
+void RushThroughLoads(World& world) {
+  constexpr int kFramesBetweenLoads = 4;
+  const auto giveUp = SteadyClock::now() + std::chrono::milliseconds(250);
+  for (int quiet = 0; quiet < kFramesBetweenLoads && SteadyClock::now() < giveUp;) {
+    world.Step();
+    quiet = Assets::IsLoading() ? 0 : quiet + 1;
+  }
+}
+
 }  // namespace
 
 int RunApplication(Window& window) {
@@ -36,6 +48,7 @@ int RunApplication(Window& window) {
   AppControl& control = Service<AppControl>();
   SdlInput input;
   bool suspended = false;
+  RushThroughLoads(world);
   auto due = SteadyClock::now();
 
   while (!control.ExitCode()) {
