@@ -1,3 +1,4 @@
+#include "engine/animation/ClipAnimation.h"
 #include "levels/Level.h"
 
 namespace Tolvan {
@@ -25,6 +26,7 @@ class GameLevel1001 final : public BaseGameMode {
     for (const auto& button : itemLsit) Tweens::Rotate(button->GetNode(), 0, 0.5f);
     Tweens::Rotate(Require("Items/Correct"), -162, 0.5f);
     fingerObj->SetActive(false);
+    Require<ClipAnimation>().Play();
     co_await Seconds(1);
     ShowRightAndComplete();
   }

@@ -1,3 +1,4 @@
+#include "engine/animation/ClipAnimation.h"
 #include "levels/Level.h"
 
 namespace Tolvan {
@@ -12,11 +13,14 @@ class GameLevel1002 final : public BaseGameMode {
     Utils::PlayAudio("other/" + letter.name);
     numList.push_back(letter.name);
     place.SetText(std::to_string(numList.size()));
-    if (numList.size() == sequence.size()) RunRoutine(numList == sequence ? Success() : StartOver());
+    if (numList.size() == sequence.size()) RunRoutine(IsSuccess());
   }
+
+  Routine IsSuccess() { return numList == sequence ? Success() : StartOver(); }
 
   Routine Success() {
     Win();
+    Require<ClipAnimation>().Play();
     co_await Seconds(1);
     ShowRight({this, [this] {
                  rightItem->GetNode().SetActive(false);
@@ -24,6 +28,7 @@ class GameLevel1002 final : public BaseGameMode {
                }});
   }
 
+  // The list stays full until the numbers go, so a tap meanwhile cannot spoil the next attempt.
   Routine StartOver() {
     co_await Seconds(0.5f);
     numList.clear();

@@ -1,3 +1,4 @@
+#include "engine/animation/ClipAnimation.h"
 #include "levels/Level.h"
 #include "mechanics/NumberPicker.h"
 
@@ -20,7 +21,9 @@ class GameLevel1003 final : public BaseGameMode {
   }
 
   void OnCorrect() override {
-    if (Win()) ShowRightAndCompleteAt(Below(resultNumberLabel->GetNode(), 0.5f));
+    if (!Win()) return;
+    Require<ClipAnimation>().Play();
+    ShowRightAndCompleteAt(Below(resultNumberLabel->GetNode(), 0.5f));
   }
 
   void OnWrong() override {

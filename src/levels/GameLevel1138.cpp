@@ -1,3 +1,4 @@
+#include "engine/animation/ClipAnimation.h"
 #include "levels/Level.h"
 #include "mechanics/drag/DragItem.h"
 #include "mechanics/rub/Rub.h"
@@ -21,6 +22,7 @@ class GameLevel1138 final : public BaseGameMode {
   }
 
   Routine AutoMove() {
+    Require<ClipAnimation>().Play();
     co_await Seconds(1);
     Tweens::LocalMoveY(Require("Items/Obj_che"), kParkedY, 0.5f);
     co_await Seconds(1);

@@ -4,7 +4,7 @@
 
 namespace Tolvan {
 
-// The queen cannot see herself, because a princess is painted on her mirror. Nothing on the table helps.
+// The queen has never seen the nest on her head: her mirror is a painted portrait. Nothing on the table helps.
 class GameLevel1144 final : public BaseGameMode {
   void InitEvent() override {
     Obj_huanghou = Require<Image>("bg/Obj_huanghou");
