@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-// One animation that code plays and stops. Template fields: `clip`, `loop`, `autoPlay`, `speed`.
+// One animation that code plays and stops. Template fields: `clip`, `loop`, `autoPlay`, `speed`,
+// `onComplete`.
 class ClipAnimation final : public KeyframePlayer {
  public:
   static void Describe(ClassInfo& info);
@@ -17,9 +18,12 @@ class ClipAnimation final : public KeyframePlayer {
   bool loop = false;
   // Plays whenever the node is shown.
   bool autoPlay = false;
+  // At the clip's end; for a loop, after every round.
+  Event<> onComplete;
 
  private:
   void OnActivate() override;
+  void OnAdvanced(bool completed) override;
 
   Animation clip_;
 };
