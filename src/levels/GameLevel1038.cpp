@@ -11,7 +11,7 @@ class GameLevel1038 final : public BaseGameMode {
     role->Play("animation", true);
     Require<AButton>("BtnHand").SetClickCallback(this, &GameLevel1038::OnClickBtnHand);
     for (auto path : {"BtnHand", "BtnLingdang"}) drop.Watch(Require(path));
-    drop.Onto(role->GetNode(), [this](Node& item) { OnDropped(item); });
+    drop.Onto(role->GetNode(), [this](Node& item) { TriggerStay(item); });
   }
 
   void OnClickBtnHand() {
@@ -19,21 +19,21 @@ class GameLevel1038 final : public BaseGameMode {
     ShowOnlyChild(Require("BtnHand"), index);
   }
 
-  void OnDropped(Node& item) {
+  void TriggerStay(Node& item) {
     if (isPlay) return;
     isPlay = true;
     item.SetActive(false);
     if (item.name != "BtnHand")
-      RunRoutine(StayShut(item, "animation4", "other/ling"));
+      RunRoutine(ShowError(item, "animation4", "other/ling"));
     else if (index == kSlap)
-      RunRoutine(StayShut(item, "animation2", "other/pai"));
+      RunRoutine(ShowError(item, "animation2", "other/pai"));
     else if (index == kKnock)
-      RunRoutine(StayShut(item, "animation3", "other/qiao"));
+      RunRoutine(ShowError(item, "animation3", "other/qiao"));
     else
       BurstOutLaughing();
   }
 
-  Routine StayShut(Ref<Node> item, const char* animation, const char* sound) {
+  Routine ShowError(Ref<Node> item, const char* animation, const char* sound) {
     role->Play(animation);
     role->Queue("animation", true, 1);
     Utils::PlayAudio(sound);

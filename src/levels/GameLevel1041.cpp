@@ -11,7 +11,7 @@ class GameLevel1041 final : public BaseGameMode {
     item4 = Require("item4");
     drop.Watch(*item4);
     for (Node* item : Require("Items").Children()) drop.Watch(*item);
-    drop.Onto(SkeleonHuakuang->GetNode(), [this](Node& item) { Paint(item); });
+    drop.Onto(SkeleonHuakuang->GetNode(), [this](Node& item) { TriggerStayHuaKuang(item); });
     MixWhenDropped(Require("Items/Item1"), Require("Items/Item3"));
     MixWhenDropped(Require("Items/Item3"), Require("Items/Item1"));
   }
@@ -27,7 +27,7 @@ class GameLevel1041 final : public BaseGameMode {
         }};
   }
 
-  void Paint(Node& item) {
+  void TriggerStayHuaKuang(Node& item) {
     if (isPlay) return;
     if (item.name == "item4")
       PaintGreen();

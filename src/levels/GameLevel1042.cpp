@@ -33,7 +33,14 @@ class GameLevel1042 final : public BaseGameMode {
     flight->isStart = true;
     ship->Require("Passengers").Child(count).SetActive(true);
     Utils::PlayAudio("Level1042/moo");
-    if (++count == kCows && Win()) CompleteAfter(1);
+    if (++count == kCows && Win()) TakeOff();
+  }
+
+  void TakeOff() {
+    constexpr Vec2 kSky{-90, 220};
+    Tweens::LocalMove(*ship, kSky, 0.7f).Delay(0.3f);
+    Tweens::Scale(*ship, 1.7f, 0.7f).Delay(0.3f);
+    CompleteAfter(1);
   }
 
   Ref<Node> ship, guang;

@@ -17,10 +17,13 @@ class GameLevel1043 final : public BaseGameMode {
   void InitEvent() override {
     Txt_Count = Require<Label>("countBg/count");
     Require("bg/wenhao").Add<DragItemToPosition>();
-    Require<AButton>("addBtn").SetClickCallback(this, [this] { SetCount(count == kHighestCard ? 1 : count + 1); });
-    Require<AButton>("jianBtn").SetClickCallback(this, [this] { SetCount(count == 1 ? kHighestCard : count - 1); });
+    Require<AButton>("addBtn").SetClickCallback(this, &GameLevel1043::ClickAdd);
+    Require<AButton>("jianBtn").SetClickCallback(this, &GameLevel1043::ClickDis);
     Require<AButton>("okBtn").SetClickCallback(this, &GameLevel1043::ClickOk);
   }
+
+  void ClickAdd() { SetCount(count == kHighestCard ? 1 : count + 1); }
+  void ClickDis() { SetCount(count == 1 ? kHighestCard : count - 1); }
 
   void SetCount(int value) {
     count = value;

@@ -33,7 +33,7 @@ class GameLevel1054 final : public BaseGameMode {
     SkeletonBoll->GetNode().scale.x = side == Side::Left ? 1 : -1;
     SkeletonBoll->Play(goal ? "animation3" : "animation2").OnComplete({this, &GameLevel1054::SetIsFinish});
     Utils::PlayAudio("other/football");
-    RunRoutine(React(Require(side == Side::Left ? "Role/left" : "Role/right"), goal));
+    RunRoutine(WaitExcute(Require(side == Side::Left ? "Role/left" : "Role/right"), goal));
     if (goal) {
       Win();
       CompleteAfter(1);
@@ -42,7 +42,7 @@ class GameLevel1054 final : public BaseGameMode {
     }
   }
 
-  Routine React(Ref<Node> pose, bool goal) {
+  Routine WaitExcute(Ref<Node> pose, bool goal) {
     co_await Seconds(0.5f);
     ShowPose(*pose);
     ShowOnlyChild(*pose, goal ? 0 : 1);

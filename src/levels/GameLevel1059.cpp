@@ -12,7 +12,7 @@ class GameLevel1059 final : public BaseGameMode {
     dragItemX->onEndDragCB = {this, &GameLevel1059::OnSwiped};
     for (Node* item : Require("Items").Children())
       if (item->Get<AButton>()) drop.Watch(*item);
-    drop.Onto(*ma, [this](Node& item) { TryOn(item); });
+    drop.Onto(*ma, [this](Node& item) { TriggerStay(item); });
   }
 
   void OnSwiped() {
@@ -21,7 +21,7 @@ class GameLevel1059 final : public BaseGameMode {
     dragItemX->SetEnabled(false);
   }
 
-  void TryOn(Node& item) {
+  void TriggerStay(Node& item) {
     if (item.name != "jiao") return ShowWrongAt(item);
     if (!Win()) return;
     ma->SetActive(false);
