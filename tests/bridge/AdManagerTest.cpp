@@ -9,7 +9,8 @@
 namespace Tolvan {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
 using Answer = DesktopNativeLayer::Answer;
 
 class AdManagerTest : public NativeTest {

@@ -8,7 +8,13 @@
 namespace Tolvan {
 namespace {
 
-using namespace testing;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Optional;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
 using Peer = LoopbackServer::Peer;
 
 class HttpManagerTest : public WorldTest {

@@ -9,7 +9,12 @@
 namespace Tolvan {
 namespace {
 
-using namespace testing;
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 class PurchaseTest : public NativeTest {
  protected:

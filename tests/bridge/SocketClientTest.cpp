@@ -8,7 +8,9 @@
 namespace Tolvan {
 namespace {
 
-using namespace testing;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::SizeIs;
 using Peer = LoopbackServer::Peer;
 
 std::string Header(int id, int length) {

@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/scene/World.h"
+
 namespace Engine {
-namespace {
-
-// Keeps a key at a whole number of frames from slipping into the next one through rounding.
-constexpr double kTolerance = 1e-4;
-
-}  // namespace
 
 void KeyframePlayer::Describe(ClassInfo& info) {
   Component::Describe(info);
@@ -27,18 +23,18 @@ void KeyframePlayer::Start(const Animation* animation, bool loop) {
 
 void KeyframePlayer::ShowCurrentFrame() {
   if (!animation_) return;
-  const double time = time_ + kTolerance - (loop_ ? RoundsPlayed() * static_cast<double>(animation_->length) : 0);
+  const double time = time_ + kTimeTolerance - (loop_ ? RoundsPlayed() * static_cast<double>(animation_->length) : 0);
   pose_.Show(*animation_, std::clamp(static_cast<float>(time), 0.f, std::max(animation_->length, 0.f)));
 }
 
-bool KeyframePlayer::HasPlayedFor(double seconds) const { return time_ + kTolerance >= seconds; }
+bool KeyframePlayer::HasPlayedFor(double seconds) const { return time_ + kTimeTolerance >= seconds; }
 
 double KeyframePlayer::EndTime() const {
   return animation_ ? static_cast<double>(animation_->length) * (loop_ ? RoundsPlayed() + 1 : 1) : 0;
 }
 
 int KeyframePlayer::RoundsPlayed() const {
-  return animation_->length > 0 ? static_cast<int>((time_ + kTolerance) / animation_->length) : 0;
+  return animation_->length > 0 ? static_cast<int>((time_ + kTimeTolerance) / animation_->length) : 0;
 }
 
 void KeyframePlayer::Advance() {

@@ -6,17 +6,11 @@
 #include "engine/scene/World.h"
 
 namespace Engine {
-namespace {
-
-// As generous as the scheduler's, so that a tween never outlasts a wait of the same length.
-constexpr double kTolerance = 1e-4;
-
-}  // namespace
 
 void RunningTween::Step() {
   const double time = ++frames_ / 60.0 - delay;
-  if (time < -kTolerance) return;
-  if (duration <= 0 || (loops != Tween::kForever && time + kTolerance >= static_cast<double>(duration) * loops))
+  if (time < -kTimeTolerance) return;
+  if (duration <= 0 || (loops != Tween::kForever && time + kTimeTolerance >= static_cast<double>(duration) * loops))
     return Kill(true);
   const int loop = static_cast<int>(time / duration);
   Show(loop, static_cast<float>(time / duration - loop));

@@ -6,12 +6,6 @@
 #include "engine/scene/World.h"
 
 namespace Engine {
-namespace {
-
-// Keeps a wait of a whole number of frames from slipping into the next one through rounding.
-constexpr double kTolerance = 1e-4;
-
-}  // namespace
 
 Scheduler::Scheduler() { World::Current().On(Phase::Calls, {this, &Scheduler::Step}); }
 
@@ -52,7 +46,7 @@ void Scheduler::Step() {
   const World& world = World::Current();
   std::vector<Task*> due;
   for (auto& task : tasks_)
-    if (task->frameQueued < world.Frame() && task->due <= world.Time() + kTolerance) due.push_back(task.get());
+    if (task->frameQueued < world.Frame() && task->due <= world.Time() + kTimeTolerance) due.push_back(task.get());
   std::ranges::stable_sort(due, {}, &Task::due);
   for (Task* task : due)
     if (!task->ended && task->owner) Run(*task);

@@ -98,6 +98,8 @@ T& Service() {
 }
 
 inline constexpr float kFrameTime = World::kFrameTime;
+// Keeps a span of a whole number of frames from slipping into the next frame through rounding.
+inline constexpr double kTimeTolerance = 1e-4;
 inline double GameTime() { return World::Current().Time(); }
 
 }  // namespace Engine

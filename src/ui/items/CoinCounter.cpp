@@ -12,7 +12,7 @@ namespace {
 constexpr float kRollSeconds = 0.5f;
 constexpr float kLiftSeconds = 1.3f;
 constexpr int kFlyingCoins = 8;
-constexpr float kSecondsBetweenCoins = 0.05f;
+constexpr float kSecondsBetweenTakeOffs = 0.05f;
 // In world units.
 constexpr float kScatter = 0.45f;
 constexpr Color kGain = Color::Rgb(0x1fb8a6), kLoss = Color::Rgb(0xff6b5e);
@@ -62,7 +62,7 @@ void CoinCounter::FlyIn(Vec2 from) {
     coin.SetPosition(from + Rotated({kScatter, 0}, 360.f * i / kFlyingCoins));
     Tweens::Move(coin, to, kFlightSeconds)
         .Ease(Ease::InBack)
-        .Delay(i * kSecondsBetweenCoins)
+        .Delay(i * kSecondsBetweenTakeOffs)
         .OnComplete({&coin, &Node::Destroy});
   }
 }

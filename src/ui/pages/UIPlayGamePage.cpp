@@ -33,8 +33,6 @@ namespace Events = GameTrackEventConfig;
 constexpr float kLevelSlideSeconds = 0.25f;
 constexpr int kSkipAdId = 1;
 
-void Track(const std::string& event) { GameTrackEvent::TrackLevelEvent(event); }
-
 bool CanPayForSkip() { return Saved<PlayerSaveData>().coin >= UIPlayGamePage::kSkipPrice; }
 
 const Game_LevelCfg* CurrentRow() {
@@ -111,7 +109,7 @@ void UIPlayGamePage::RemoveView() {
 
 void UIPlayGamePage::Close() {
   UIBase::Close();
-  Track(Events::level_close);
+  GameTrackEvent::TrackLevelEvent(Events::level_close);
 }
 
 // --- Loading a level.
@@ -223,7 +221,7 @@ void UIPlayGamePage::CountDown() {
   canTimeCount = false;
   if (IsWon()) return;
   Publish(EventId_TimeNotEnough, true);
-  Track(Events::level_time_runout);
+  GameTrackEvent::TrackLevelEvent(Events::level_time_runout);
 }
 
 void UIPlayGamePage::OnTimeNotEnough(bool ranOut) {
@@ -248,19 +246,19 @@ void UIPlayGamePage::OnShowTips() {
     OnShowTipsNoCost();
   else
     OpenPopup(HelpRequest("PopupTipsOrAnswer"));
-  Track(Events::level_tips);
-  Track(Events::level_btn_tips);
+  GameTrackEvent::TrackLevelEvent(Events::level_tips);
+  GameTrackEvent::TrackLevelEvent(Events::level_btn_tips);
 }
 
 void UIPlayGamePage::OnShowTipsNoCost() {
   if (LevelData* level = GameManager::CurrentLevel()) RefillHp(*level);
   OpenPopup(HelpRequest("PopupTips", "關卡提示"));
-  Track(Events::level_tips1);
+  GameTrackEvent::TrackLevelEvent(Events::level_tips1);
 }
 
 void UIPlayGamePage::ShowAnswer() {
   OpenPopup(HelpRequest("PopupAnswer", "關卡答案"));
-  Track(Events::level_tips2);
+  GameTrackEvent::TrackLevelEvent(Events::level_tips2);
 }
 
 void UIPlayGamePage::OnSkip() {
@@ -270,7 +268,7 @@ void UIPlayGamePage::OnSkip() {
   const auto skip = [this, level](int price) {
     // An ad's reward may come when the level has been solved or left after all.
     if (level != GameManager::CurrentLevel() || IsWon()) return;
-    Track(Events::level_btn_skip);
+    GameTrackEvent::TrackLevelEvent(Events::level_btn_skip);
     if (price > 0) Publish(EventId_CoinsChange, -price);
     Publish(EventId_SkipLevel, level);
     Publish(EventId_StartNextLevel);
@@ -282,11 +280,11 @@ void UIPlayGamePage::OnSkip() {
   skip(kSkipPrice);
 }
 
-void UIPlayGamePage::OnShowSkip() { Track(Events::level_btn_skip_show); }
+void UIPlayGamePage::OnShowSkip() { GameTrackEvent::TrackLevelEvent(Events::level_btn_skip_show); }
 
 void UIPlayGamePage::OnResetGameNoHp() {
   InitView();
-  Track(Events::level_btn_refresh);
+  GameTrackEvent::TrackLevelEvent(Events::level_btn_refresh);
 }
 
 // --- The hp icons.
