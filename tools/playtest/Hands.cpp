@@ -21,6 +21,10 @@ void Hands::Release(int finger) {
   session_.Step(3);
 }
 
+void Hands::ReleaseAll() {
+  while (!fingers_.empty()) Release(fingers_.begin()->first);
+}
+
 Vec2 Hands::Position(int finger) const {
   if (!IsDown(finger)) throw Error("that finger is not down");
   return fingers_.at(finger);

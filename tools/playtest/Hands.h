@@ -19,6 +19,7 @@ class Hands {
   void Press(Vec2 point, int finger = 0);
   void MoveTo(Vec2 point, float speed = kDragSpeed, int finger = 0);
   void Release(int finger = 0);
+  void ReleaseAll();
   Vec2 Position(int finger = 0) const;
   bool IsDown(int finger = 0) const { return fingers_.contains(finger); }
 

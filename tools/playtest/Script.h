@@ -15,6 +15,7 @@ class Script {
 
   // Throws an Error that names the line that failed.
   void Play(const std::string& text);
+  void LiftFingers() { hands_.ReleaseAll(); }
   // Crosses and completions that no `expect` line has accounted for.
   int UnexpectedCrosses() const { return session_.crosses - crossesExpected_; }
   int UnexpectedCompletions() const { return session_.completions - completionsExpected_; }

@@ -36,6 +36,7 @@ void Walkthrough::PlayIn(Session& session) const {
   const int completionsBefore = session.completions;
   Script script(session);
   script.Play(text_);
+  script.LiftFingers();
   CheckTextsFit();
   session.Wait(kAftermath);
   CheckSoundsExist();
