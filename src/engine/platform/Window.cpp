@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -33,6 +34,13 @@ struct VideoSystem {
   VideoSystem(const VideoSystem&) = delete;
   VideoSystem& operator=(const VideoSystem&) = delete;
 };
+
+// A software driver keeps its textures on our heap. Left to adapt, malloc soon serves atlas pages and screen captures
+// from there too, and never gives them back. Smaller blocks stay, since mapping them afresh slows a level's opening.
+void ReturnLargeBlocksToTheSystem() {
+  mallopt(M_MMAP_THRESHOLD, 3 << 20);
+  mallopt(M_TRIM_THRESHOLD, 6 << 20);
+}
 
 bool IsOffscreen() { return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"; }
 
@@ -70,6 +78,7 @@ struct Window::Native {
 
 Window::Window(const Options& options) {
   if (current) throw Error("only one window can exist at a time");
+  ReturnLargeBlocksToTheSystem();
   native_ = std::make_unique<Native>(options.offscreen);
   // Lacking a display, SDL falls back on this driver by itself, and the player would be left waiting for a window.
   if (IsOffscreen() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) throw Error("there is no display to open a window on");
