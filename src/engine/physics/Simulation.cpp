@@ -47,6 +47,15 @@ void SweepUnseen(Map& map) {
   for (auto& entry : map) entry.second.seen = false;
 }
 
+// Each step starts from the impulses of the last. On a body that is buried in solids, which push against each other for
+// ever, they grow until they overflow; no real contact comes near this limit.
+void DropRunawayImpulses(b2World& world) {
+  constexpr float kMostImpulse = 1000;
+  for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext())
+    for (b2ManifoldPoint& point : std::span(contact->GetManifold()->points, contact->GetManifold()->pointCount))
+      if (point.normalImpulse > kMostImpulse) point.normalImpulse = point.tangentImpulse = 0;
+}
+
 Collider* ColliderOf(b2Fixture& fixture) { return reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
 
 }  // namespace
@@ -63,6 +72,7 @@ std::vector<ColliderPair> Simulation::Step(const std::vector<RigidBody*>& bodies
   DropUnseen();
   for (const RigidBody* body : bodies) Configure(*body, bodies_.at(body->Id()));
 
+  DropRunawayImpulses(*world_);
   world_->Step(kFrameTime, kVelocityIterations, kPositionIterations);
 
   for (RigidBody* body : bodies) ReadBack(*body, bodies_.at(body->Id()));
