@@ -1,5 +1,6 @@
 #include "levels/families/RubbingLevel.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/ClipAnimation.h"
 
 namespace Tolvan {
@@ -17,7 +18,14 @@ DragItem& RubbingLevel::RubWithEraser(Rubbing rubbing) {
   drag.onEndDragCB = {
       this,
       [this] { Obj_rubber->anchoredPosition = glm::clamp(Obj_rubber->anchoredPosition, kLowestRest, kHighestRest); }};
+  Subscribe(EventId_ShowTips, &RubbingLevel::PointOutTool);
   return drag;
+}
+
+void RubbingLevel::PointOutTool() {
+  if (!Obj_rubber) return;
+  Obj_rubber->Require("Glow").SetActive(true);
+  Obj_rubber->Require<Animator>("Picture").SetEnabled(true);
 }
 
 void RubbingLevel::RubWithFinger(std::string_view path, Rubbing rubbing) {

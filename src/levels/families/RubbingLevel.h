@@ -21,7 +21,8 @@ class RubbingLevel : public BaseGameMode {
     float successDelay = 1.5f;
   };
 
-  // The player drags the tool "Obj_rubber" over the cover; it goes when the cover does.
+  // The player drags the tool "Obj_rubber" over the cover; it goes when the cover does. It lies still like any other
+  // thing in the picture, and glows and wiggles only once the player has asked for the tip or the answer.
   DragItem& RubWithEraser(Rubbing rubbing);
   // The finger itself rubs that node.
   void RubWithFinger(std::string_view path, Rubbing rubbing);
@@ -36,6 +37,8 @@ class RubbingLevel : public BaseGameMode {
 
  private:
   void Discover(float successDelay);
+  void OnShowAnswer() override { PointOutTool(); }
+  void PointOutTool();
 
   Ref<Node> Obj_rubber;
 };
