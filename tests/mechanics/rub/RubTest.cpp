@@ -26,8 +26,22 @@ class RubTest : public MechanicTest {
     node.SetActive(false);
     return node;
   }
-  bool IsClear(int x, int y) const { return cover.texture->GetPixel(x + 50, y + 50).a == 0; }
+  Node& Subject(Vec2 at, Vec2 size) {
+    Node& node = Node::Create("Subject", &canvas);
+    node.anchoredPosition = at;
+    node.SetSize(size);
+    return node;
+  }
+  int Alpha(int x, int y) const { return cover.texture->GetPixel(x + 50, y + 50).a; }
+  bool IsClear(int x, int y) const { return Alpha(x, y) == 0; }
   void Stamp(Vec2 point) { rub.CheckPoint(point + kCanvasSize / 2.f); }
+  // Stamps every few texels over a square and reports whether that finished the cover.
+  bool RubsAway(Vec2 centre, float side) {
+    for (float y = -side / 2; y <= side / 2; y += 4)
+      for (float x = -side / 2; x <= side / 2; x += 4) Stamp(centre + Vec2{x, y});
+    Wait(0.2f);
+    return ends > 0;
+  }
 
   Node& coverNode = HiddenCover();
   RawImage& cover = coverNode.Add<RawImage>();
@@ -59,9 +73,69 @@ TEST_F(RubTest, StampsOnlyFromInsideAndDoesNotWrapRoundAnEdge) {
   EXPECT_FALSE(IsClear(-50, 49) || IsClear(49, -50) || IsClear(41, 41));
 }
 
+TEST_F(RubTest, AQuickStrokeLeavesASolidTrackWithASoftRim) {
+  rub.brushSize = 4;
+  Press({-45, 0});
+  MoveTo({-30, 0});
+  MoveTo({45, 0});
+  for (int x = -30; x <= 45; ++x) EXPECT_TRUE(IsClear(x, 0)) << x;
+
+  rub.brushSize = 10;
+  Stamp({0, -30});
+  EXPECT_EQ(Alpha(0, -30), 0);
+  EXPECT_GT(Alpha(7, -30), 0);
+  EXPECT_LT(Alpha(7, -30), 200);
+  EXPECT_EQ(Alpha(11, -30), 255);
+}
+
+TEST_F(RubTest, ASlowStrokeThatTurnsFastStaysOnItsPath) {
+  Press({-40, -40});
+  for (float y = -39; y <= 40; y += 1) MoveTo({-40, y});
+  MoveTo({40, 40});
+  EXPECT_TRUE(IsClear(0, 40));
+  EXPECT_FALSE(IsClear(-20, 0) || IsClear(0, 0));
+}
+
+TEST_F(RubTest, JudgesTheShareOverWhatTheCoverHides) {
+  // A box that the cover hides a twenty-fifth of the cover with.
+  rub.rate = 60;
+  rub.subject = Subject({30, 30}, Vec2{20});
+  rub.subject->Add<Image>();
+  EXPECT_FALSE(RubsAway({-20, -20}, 50));
+  EXPECT_TRUE(RubsAway({30, 30}, 20));
+}
+
+TEST_F(RubTest, JudgesAPictureByWhatItDraws) {
+  // The subject's left half is see-through, so only the cover over its right half counts.
+  Bitmap half(40, 40);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 20; x < 40; ++x) half.At(x, y) = {0, 0, 0, 255};
+  rub.rate = 90;
+  rub.subject = Subject({-20, 0}, Vec2{40});
+  rub.subject->Add<RawImage>().texture = std::make_shared<Texture>(half);
+  EXPECT_FALSE(RubsAway({-30, 0}, 20));
+  EXPECT_TRUE(RubsAway({-10, 0}, 40));
+}
+
+TEST_F(RubTest, JudgesASubjectThatTheStartBringsOut) {
+  rub.rate = 90;
+  rub.subject = Subject({30, 30}, Vec2{20});
+  rub.subject->Add<Image>();
+  rub.subject->SetActive(false);
+  rub.eraserStartEvent = {this, [this] { rub.subject->SetActive(true); }};
+  EXPECT_TRUE(RubsAway({30, 30}, 20));
+}
+
+TEST_F(RubTest, WithoutASubjectCountsOnlyWhatHidesAnything) {
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 50; ++x) cover.texture->SetPixel(x, y, {});
+  EXPECT_FALSE(RubsAway({-25, 0}, 50));
+  EXPECT_TRUE(RubsAway({25, 0}, 100));
+}
+
 TEST_F(RubTest, CountsEachTexelOnceAndEndsOnce) {
-  // One stamp clears just over 3 %.
-  rub.rate = 6;
+  // One stamp clears nearly 2 %.
+  rub.rate = 3;
   for (int i = 0; i < 5; ++i) Stamp({0, 0});
   Wait(1);
   EXPECT_EQ(ends, 0);
