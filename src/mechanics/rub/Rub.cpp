@@ -101,7 +101,7 @@ void Rub::StampAt(Vec2 local) {
   if (!std::exchange(isStartEraser, true)) {
     CallRepeating(&Rub::getTransparentPercent, 0, kCheckPeriod);
     eraserStartEvent();
-    if (isEndEraser || !MyTex) return;
+    if (isEndEraser || !uiTex || !MyTex) return;
   }
   // After the start, which may bring the subject out.
   JudgeSubject();
