@@ -99,22 +99,25 @@ void PairsLevel::Drop(Node& item, const Side& other, const PointerEvent& event) 
     Link(item, *hit->Parent());
 }
 
-void PairsLevel::Tap(Node& item, Side& side, const Side& other) {
-  if (!IsFree(item)) return Select(side, nullptr);
-  Select(side, &item);
-  if (other.selected) Link(item, *other.selected);
+// A tap on a linked item puts out the highlight on its side but keeps that selection, so that the next tap across
+// still links it. Selections outlast drags and wrong attempts alike.
+void PairsLevel::Tap(Node& item, Side& side, Side& other) {
+  if (side.selected) Highlight(*side.selected, false);
+  if (!IsFree(item)) return;
+  side.selected = item;
+  Highlight(item, true);
+  if (!other.selected || !IsFree(*other.selected)) return;
+  Node& partner = *other.selected;
+  side.selected = other.selected = nullptr;
+  Highlight(partner, false);
+  Link(item, partner);
 }
 
-void PairsLevel::Select(Side& side, Node* item) {
-  if (side.selected) side.selected->Require("Obj_select").SetActive(false);
-  side.selected = item;
-  if (item) item->Require("Obj_select").SetActive(true);
-}
+void PairsLevel::Highlight(Node& item, bool shown) { item.Require("Obj_select").SetActive(shown); }
 
 void PairsLevel::Link(Node& item, Node& partner) {
   dicName[item.name] = partner.name;
-  for (Side* side : {&left, &right})
-    if (side->selected && !IsFree(*side->selected)) Select(*side, nullptr);
+  Highlight(item, false);
   // A second finger may be pulling it.
   RemoveLine(partner);
 

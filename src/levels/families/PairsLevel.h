@@ -48,8 +48,8 @@ class PairsLevel : public BaseGameMode {
   void Pull(Node& item, Vec2 finger) const;
   void LetGo(Node& item) const;
   void Drop(Node& item, const Side& other, const PointerEvent& event);
-  void Tap(Node& item, Side& side, const Side& other);
-  static void Select(Side& side, Node* item);
+  void Tap(Node& item, Side& side, Side& other);
+  static void Highlight(Node& item, bool shown);
   void Link(Node& item, Node& partner);
 
   bool CheckIsOk(int index, int index2) const;
