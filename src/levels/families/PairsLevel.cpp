@@ -1,6 +1,7 @@
 #include "levels/families/PairsLevel.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/assets/AdrResManager.h"
 #include "core/config/GlobalConfig.h"
@@ -26,7 +27,19 @@ void RemoveLine(const Node& item) {
 
 }  // namespace
 
+void PairsLevel::Describe(ClassInfo& info) {
+  BaseGameMode::Describe(info);
+  info.Field("pairs", [](Component& self, const FieldValue& value) {
+    auto& pairs = static_cast<PairsLevel&>(self).pairs;
+    pairs.clear();
+    for (const auto& [left, right] : value.Members()) pairs.push_back({left, right.As<std::string>()});
+  });
+}
+
 void PairsLevel::InitEvent() {
+  for (const Side* side : {&left, &right})
+    if (const int places = Require(side->root).ChildCount(); places != static_cast<int>(pairs.size()))
+      throw Error("\"{}\" has {} places for {} pairs", side->root, places, pairs.size());
   if (deck.singleTouch) UseSingleTouch();
   for (Node* item : Require(left.root).Children()) Wire(*item, left, right);
   for (Node* item : Require(right.root).Children()) Wire(*item, right, left);
@@ -49,16 +62,19 @@ void PairsLevel::Wire(Node& item, Side& side, Side& other) {
 }
 
 void PairsLevel::RefresImage() {
-  Deal(left, deck.leftList);
-  Deal(right, deck.rightList);
+  Deal(left, &Pair::left);
+  Deal(right, &Pair::right);
 }
 
-void PairsLevel::Deal(const Side& side, std::vector<int> numbers) {
+// An item's connector holds the number of its pair, from 1; the two ends of a right link hold the same one.
+void PairsLevel::Deal(const Side& side, std::string Pair::*picture) {
+  std::vector<int> numbers(pairs.size());
+  std::iota(numbers.begin(), numbers.end(), 1);
   Random::Shuffle(numbers);
   for (int place = 0; const int number : numbers) {
     Node& item = Require(side.root).Child(place++);
     // Named after its picture, an item can be found wherever it is dealt.
-    item.name = deck.prefix + std::to_string(number);
+    item.name = pairs[number - 1].*picture;
     Connector(item).index = number;
     ShowPicture(item, side, item.name);
   }
@@ -129,14 +145,10 @@ void PairsLevel::Link(Node& item, Node& partner) {
   ShowErrorLine();
 }
 
-bool PairsLevel::CheckIsOk(int index, int index2) const {
-  return std::ranges::any_of(deck.successDic, [&](const auto& pair) {
-    return std::minmax(pair.first, pair.second) == std::minmax(index, index2);
-  });
-}
+bool PairsLevel::CheckIsOk(int index, int index2) const { return index > 0 && index == index2; }
 
 void PairsLevel::ShowErrorLine() {
-  if (dicName.size() < deck.successDic.size()) return;
+  if (dicName.size() < pairs.size()) return;
   if (errorList.empty()) return Success();
   for (const Ref<Node>& line : errorList) line->Require<Image>().color = {1, 0, 0, 1};
   RunRoutine(ResetGame());
