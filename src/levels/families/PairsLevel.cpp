@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 #include "core/assets/AdrResManager.h"
 #include "core/config/GlobalConfig.h"
@@ -40,6 +41,11 @@ void PairsLevel::InitEvent() {
   for (const Side* side : {&left, &right})
     if (const int places = Require(side->root).ChildCount(); places != static_cast<int>(pairs.size()))
       throw Error("\"{}\" has {} places for {} pairs", side->root, places, pairs.size());
+  // Links are kept by the names of the items, which are those of their pictures.
+  std::set<std::string> names;
+  for (const Pair& pair : pairs)
+    for (const std::string& name : {pair.left, pair.right})
+      if (!names.insert(name).second) throw Error("the picture \"{}\" is in two pairs", name);
   if (deck.singleTouch) UseSingleTouch();
   for (Node* item : Require(left.root).Children()) Wire(*item, left, right);
   for (Node* item : Require(right.root).Children()) Wire(*item, right, left);
