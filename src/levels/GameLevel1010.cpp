@@ -16,11 +16,6 @@ class GameLevel1010 final : public BaseGameMode {
     dragItem->SetOnEndDragListener({this, &GameLevel1010::RefreshPanel});
   }
 
-  void Swap(std::string_view before, std::string_view after) {
-    Require(before).SetActive(false);
-    Require(after).SetActive(true);
-  }
-
   // The cloud was let go.
   void RefreshPanel() {
     const Vec2 sun = Require("taiyang2").anchoredPosition, reach{50, 40};

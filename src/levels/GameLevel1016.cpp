@@ -1,4 +1,5 @@
 #include "levels/Level.h"
+#include "mechanics/NumberPicker.h"
 
 namespace Tolvan {
 
@@ -15,25 +16,16 @@ class GameLevel1016 final : public BaseGameMode {
   static constexpr float kLineUpSeconds = 0.8f;
 
   void InitEvent() override {
-    numText = Require<Label>("countBg/count");
-    Require<AButton>("addBtn").SetClickCallback(this, &GameLevel1016::ClickAdd);
-    Require<AButton>("jianBtn").SetClickCallback(this, &GameLevel1016::ClickDes);
+    // The number wraps both ways, and on the way down it skips 0.
+    number.Wire(Require<AButton>("jianBtn"), Require<AButton>("addBtn"), Require<Label>("countBg/count"),
+                {.min = 1, .max = kAnswer, .wraps = true});
     Require<AButton>("okBtn").SetClickCallback(this, &GameLevel1016::ClickOk);
-  }
-
-  // The number wraps both ways, and on the way down it skips 0.
-  void ClickAdd() { SetNumber(curNum < kAnswer ? curNum + 1 : 0); }
-  void ClickDes() { SetNumber(curNum > 1 ? curNum - 1 : kAnswer); }
-
-  void SetNumber(int number) {
-    curNum = number;
-    numText->SetText(std::to_string(curNum));
   }
 
   void OnClickThis(Node& thing) { ShowWrongAt(thing); }
 
   void ClickOk() {
-    if (curNum != kAnswer) return OnClickThis(numText->GetNode());
+    if (number.Value() != kAnswer) return OnClickThis(Require("countBg/count"));
     if (!Win()) return;
     PlayAnimation();
     CompleteAfter(5);
@@ -57,8 +49,7 @@ class GameLevel1016 final : public BaseGameMode {
     }
   }
 
-  Ref<Label> numText;
-  int curNum = 0;
+  NumberPicker number;
 };
 REGISTER_COMPONENT(GameLevel1016);
 

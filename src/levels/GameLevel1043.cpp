@@ -1,4 +1,5 @@
 #include "levels/Level.h"
+#include "mechanics/NumberPicker.h"
 
 namespace Tolvan {
 
@@ -15,23 +16,14 @@ class GameLevel1043 final : public BaseGameMode {
   static constexpr int kHighestCard = 13;
 
   void InitEvent() override {
-    Txt_Count = Require<Label>("countBg/count");
     Require("bg/wenhao").Add<DragItemToPosition>();
-    Require<AButton>("addBtn").SetClickCallback(this, &GameLevel1043::ClickAdd);
-    Require<AButton>("jianBtn").SetClickCallback(this, &GameLevel1043::ClickDis);
+    number.Wire(Require<AButton>("jianBtn"), Require<AButton>("addBtn"), Require<Label>("countBg/count"),
+                {.min = 1, .max = kHighestCard, .wraps = true, .start = 1});
     Require<AButton>("okBtn").SetClickCallback(this, &GameLevel1043::ClickOk);
   }
 
-  void ClickAdd() { SetCount(count == kHighestCard ? 1 : count + 1); }
-  void ClickDis() { SetCount(count == 1 ? kHighestCard : count - 1); }
-
-  void SetCount(int value) {
-    count = value;
-    Txt_Count->SetText(std::to_string(count));
-  }
-
   void ClickOk() {
-    if (count != kAnswer) return ShowWrong();
+    if (number.Value() != kAnswer) return ShowWrong();
     if (!Win()) return;
     Require<SkeletonView>("bg").Play("reveal");
     CallLater([this] { ShowRightAndCompleteAt(Require("addBtn")); }, 1);
@@ -39,8 +31,7 @@ class GameLevel1043 final : public BaseGameMode {
 
   void OnClickThis(Node& node) { ShowWrongAt(node); }
 
-  Ref<Label> Txt_Count;
-  int count = 1;
+  NumberPicker number;
 };
 REGISTER_COMPONENT(GameLevel1043);
 

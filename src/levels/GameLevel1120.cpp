@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "levels/Level.h"
+#include "mechanics/NumberPicker.h"
 #include "mechanics/rub/Rub.h"
 
 namespace Tolvan {
@@ -16,9 +17,8 @@ class GameLevel1120 final : public BaseGameMode {
     paint.rate = 50;
     paint.eraserEndEvent = {this, &GameLevel1120::Unmask};
 
-    numText = Require<Label>("countBg/count");
-    Require<AButton>("addBtn").SetClickCallback(this, &GameLevel1120::ClickAdd);
-    Require<AButton>("jianBtn").SetClickCallback(this, &GameLevel1120::ClickDes);
+    number.Wire(Require<AButton>("jianBtn"), Require<AButton>("addBtn"), Require<Label>("countBg/count"),
+                {.min = 1, .max = kHighest, .wraps = true});
     Require<AButton>("okBtn").SetClickCallback(this, &GameLevel1120::ClickOk);
   }
 
@@ -33,16 +33,8 @@ class GameLevel1120 final : public BaseGameMode {
     rectTrans->Require<Animator>().SetEnabled(true);
   }
 
-  void ClickAdd() { SetCount(curNum < kHighest ? curNum + 1 : 0); }
-  void ClickDes() { SetCount(curNum > 1 ? curNum - 1 : kHighest); }
-
-  void SetCount(int count) {
-    curNum = count;
-    numText->SetText(std::to_string(count));
-  }
-
   void ClickOk() {
-    if (curNum != kAnswer || !IsOk) {
+    if (number.Value() != kAnswer || !IsOk) {
       ShowWrong();
     } else if (Win()) {
       CompleteAfter(0.5f);
@@ -50,8 +42,7 @@ class GameLevel1120 final : public BaseGameMode {
   }
 
   Ref<Node> rectTrans, rectTrans1;
-  Ref<Label> numText;
-  int curNum = 0;
+  NumberPicker number;
   bool IsOk = false;
 };
 REGISTER_COMPONENT(GameLevel1120);

@@ -5,13 +5,7 @@ namespace Tolvan {
 // Spring turns the tadpole, the caterpillar and the grey chick into grown-ups, and the snowman into a puddle.
 class GameLevel1127 final : public PairsLevel {
  public:
-  GameLevel1127()
-      : PairsLevel({.atlasPath = "Atlas/Level/Level1127.spriteatlasv2",
-                    .prefix = "pic",
-                    .leftList = {2, 8, 6, 7},
-                    .rightList = {1, 3, 4, 5},
-                    .successDic = {{1, 2}, {3, 7}, {4, 6}, {5, 8}},
-                    .singleTouch = true}) {}
+  GameLevel1127() : PairsLevel({.atlasPath = "Atlas/Level/Level1127.spriteatlasv2", .singleTouch = true}) {}
 };
 REGISTER_COMPONENT(GameLevel1127);
 

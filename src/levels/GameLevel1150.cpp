@@ -5,12 +5,7 @@ namespace Tolvan {
 // Granny's knitting: the long tube is no scarf for the giraffe, but the snake's whole jumper.
 class GameLevel1150 final : public PairsLevel {
  public:
-  GameLevel1150()
-      : PairsLevel({.atlasPath = "Atlas/Level/Level1150.spriteatlasv2",
-                    .prefix = "pic_",
-                    .leftList = {4, 5, 9},
-                    .rightList = {6, 7, 8},
-                    .successDic = {{4, 7}, {5, 6}, {8, 9}}}) {}
+  GameLevel1150() : PairsLevel({.atlasPath = "Atlas/Level/Level1150.spriteatlasv2"}) {}
 };
 REGISTER_COMPONENT(GameLevel1150);
 

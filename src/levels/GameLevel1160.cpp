@@ -11,7 +11,7 @@ class GameLevel1160 final : public DrawLineLevel {
 
   void PlayAni() {
     Require("Obj_xuegao").SetActive(true);
-    Replace("Obj_role1", "Obj_role2");
+    Swap("Obj_role1", "Obj_role2");
   }
 };
 REGISTER_COMPONENT(GameLevel1160);

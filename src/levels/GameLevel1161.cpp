@@ -14,7 +14,7 @@ class GameLevel1161 final : public DrawLineLevel {
     CallLater(&GameLevel1161::PlayAni, 0.2f);
   }
 
-  void PlayAni() { Replace("Obj_role1", "Obj_role2"); }
+  void PlayAni() { Swap("Obj_role1", "Obj_role2"); }
 };
 REGISTER_COMPONENT(GameLevel1161);
 

@@ -10,7 +10,7 @@ class GameLevel1234 final : public DrawLineLevel {
     CallLater(&GameLevel1234::PlayAni, 0.3f);
   }
 
-  void PlayAni() { Replace("Obj_role", "SkeletonRole").Require<SkeletonView>().Play("animation"); }
+  void PlayAni() { Swap("Obj_role", "SkeletonRole").Require<SkeletonView>().Play("animation"); }
 };
 REGISTER_COMPONENT(GameLevel1234);
 

@@ -9,7 +9,7 @@ class GameLevel1235 final : public DrawLineLevel {
     CallLater(&GameLevel1235::PlayAni, 0.5f);
   }
 
-  void PlayAni() { Replace("Obj_role", "SkeletonWu").Require<SkeletonView>().Play("animation", true); }
+  void PlayAni() { Swap("Obj_role", "SkeletonWu").Require<SkeletonView>().Play("animation", true); }
 };
 REGISTER_COMPONENT(GameLevel1235);
 

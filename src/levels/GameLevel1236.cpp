@@ -14,7 +14,7 @@ class GameLevel1236 final : public DrawLineLevel {
     CallLater(&GameLevel1236::ChangeState, 0.3f);
   }
 
-  void ChangeState() { Replace("Obj_role", "SkeletonRole").Require<SkeletonView>().Play("animation", true); }
+  void ChangeState() { Swap("Obj_role", "SkeletonRole").Require<SkeletonView>().Play("animation", true); }
 };
 REGISTER_COMPONENT(GameLevel1236);
 

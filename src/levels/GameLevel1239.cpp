@@ -16,7 +16,7 @@ class GameLevel1239 final : public DrawLineLevel {
 
   void ChangeState() {
     Require("Obj_phone").SetActive(false);
-    Replace("Obj_role", "SkeletonRole").Require<SkeletonView>().Play("animation");
+    Swap("Obj_role", "SkeletonRole").Require<SkeletonView>().Play("animation");
   }
 };
 REGISTER_COMPONENT(GameLevel1239);

@@ -12,7 +12,7 @@ class GameLevel1240 final : public DrawLineLevel {
   void PlayAni() {
     Require("Obj_role1").SetActive(false);
     Require("toufa").SetActive(false);
-    Replace("Obj_biaoqing1", "Obj_biaoqing2").Require<SkeletonView>().Play("animation");
+    Swap("Obj_biaoqing1", "Obj_biaoqing2").Require<SkeletonView>().Play("animation");
   }
 };
 REGISTER_COMPONENT(GameLevel1240);

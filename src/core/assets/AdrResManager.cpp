@@ -52,10 +52,8 @@ class AdrLoader : public Singleton<AdrLoader> {
     const std::string key = std::move(mListWait.front());
     mListWait.pop_front();
     const auto requests = std::move(mDicLoadedCallBack.extract(key).mapped());
-    if (asset)
-      mDicCache[key] = {static_cast<int>(requests.size()), asset};
-    else
-      Log::Error("Can't find {0} ResObj,Please check the address", key);
+    // A failed load has been logged, with its address and why, where it failed.
+    if (asset) mDicCache[key] = {static_cast<int>(requests.size()), asset};
 
     for (const Request& request : requests) {
       if (!asset)

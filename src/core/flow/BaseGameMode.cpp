@@ -120,6 +120,13 @@ void BaseGameMode::CompleteAfter(float seconds) {
   CallLater([this] { ShowRightAndComplete(); }, seconds);
 }
 
+Node& BaseGameMode::Swap(std::string_view hide, std::string_view show) {
+  Require(hide).SetActive(false);
+  Node& shown = Require(show);
+  shown.SetActive(true);
+  return shown;
+}
+
 void BaseGameMode::UseSingleTouch() {
   singleTouch = true;
   Service<Input>().multiTouchEnabled = false;

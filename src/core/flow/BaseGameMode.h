@@ -77,6 +77,9 @@ class BaseGameMode : public AComponent {
   // Switches multi-touch off until the level is won or destroyed.
   void UseSingleTouch();
 
+  // Hides one node and shows another in its place: a face, a pose, a thing before and after. Gives the one shown.
+  Node& Swap(std::string_view hide, std::string_view show);
+
   Ref<LevelData> data;
   Ref<WrongItem> wrongItem;
   Ref<RightItem> rightItem;

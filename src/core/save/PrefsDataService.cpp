@@ -1,5 +1,7 @@
 #include "core/save/PrefsDataService.h"
 
+#include <charconv>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Preferences.h"
@@ -14,11 +16,24 @@ struct Batch {
 
 Preferences& Store() { return Service<Preferences>(); }
 
-RecordFields StoredFields(BaseData& record, bool& isModify) {
+// What is written of a record, or read into it. `id` stands for the key's value, so that reading never changes it.
+RecordFields StoredFields(BaseData& record, bool& isModify, int* id) {
   RecordFields fields = record.Fields();
   fields.insert(fields.begin(), {"IsModify", &isModify});
-  if (auto* key = record.PrimaryKey()) fields.insert(fields.begin(), {"ID", &key->value});
+  if (id) fields.insert(fields.begin(), {"ID", id});
   return fields;
+}
+
+// The ID in a key made of the record's type name and a number; otherwise the ID the record has.
+int AskedId(BaseData& record, std::string_view key) {
+  int id = record.PrimaryKey()->value;
+  if (key.starts_with(record.TypeName())) {
+    key.remove_prefix(record.TypeName().size());
+    int parsed = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), parsed);
+    if (error == std::errc() && end == key.data() + key.size()) id = parsed;
+  }
+  return id;
 }
 
 }  // namespace
@@ -32,7 +47,8 @@ std::string PrefsDataService::GetTablekey(BaseData& record) {
 void PrefsDataService::UpdateData(BaseData& record) {
   const std::string key = GetTablekey(record);
   bool isModify = record.IsModify();
-  if (!key.empty()) Store().SetString(key, RecordJson::Write(StoredFields(record, isModify)));
+  if (auto* id = record.PrimaryKey())
+    Store().SetString(key, RecordJson::Write(StoredFields(record, isModify, &id->value)));
 }
 
 void PrefsDataService::RemoveData(BaseData& record) { DeleteData(GetTablekey(record)); }
@@ -52,11 +68,17 @@ bool PrefsDataService::ReadInto(BaseData& record, const std::string& key) {
     Store().KeepDamaged(key, text);
     return false;
   }
+  // The record goes back under the key it came from, whatever ID its text claims.
+  auto* primaryKey = record.PrimaryKey();
+  const int asked = primaryKey ? AskedId(record, key) : 0;
+  int stored = asked;
   bool dropped = false;
-  if (const auto mistyped = RecordJson::Read(json, StoredFields(record, dropped)); !mistyped.empty()) {
+  const auto mistyped = RecordJson::Read(json, StoredFields(record, dropped, primaryKey ? &stored : nullptr));
+  if (!mistyped.empty())
     Log::Error("in the save record {}, these members are damaged and start fresh: {}", key, fmt::join(mistyped, ", "));
-    Store().KeepDamaged(key, text);
-  }
+  if (stored != asked) Log::Error("the save record {} holds the damaged ID {}, which is ignored", key, stored);
+  if (primaryKey) primaryKey->value = asked;
+  if (!mistyped.empty() || stored != asked) Store().KeepDamaged(key, text);
   return true;
 }
 

@@ -73,11 +73,4 @@ void DrawLineLevel::SetLineTrueFalse() {
   CallLater(&DrawLineLevel::ShowLine, 1);
 }
 
-Node& DrawLineLevel::Replace(std::string_view before, std::string_view after) {
-  Require(before).SetActive(false);
-  Node& shown = Require(after);
-  shown.SetActive(true);
-  return shown;
-}
-
 }  // namespace Tolvan

@@ -22,9 +22,6 @@ class DrawLineLevel : public BaseGameMode {
   // Makes the board ready for the next stroke.
   void ClearLine();
 
-  // Hides one node and shows another in its place.
-  Node& Replace(std::string_view before, std::string_view after);
-
   // How long a stroke that missed a checkpoint stays on the board.
   float missPause = 0.3f;
 

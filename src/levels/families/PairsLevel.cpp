@@ -1,6 +1,8 @@
 #include "levels/families/PairsLevel.h"
 
 #include <algorithm>
+#include <numeric>
+#include <set>
 
 #include "core/assets/AdrResManager.h"
 #include "core/config/GlobalConfig.h"
@@ -26,7 +28,24 @@ void RemoveLine(const Node& item) {
 
 }  // namespace
 
+void PairsLevel::Describe(ClassInfo& info) {
+  BaseGameMode::Describe(info);
+  info.Field("pairs", [](Component& self, const FieldValue& value) {
+    auto& pairs = static_cast<PairsLevel&>(self).pairs;
+    pairs.clear();
+    for (const auto& [left, right] : value.Members()) pairs.push_back({left, right.As<std::string>()});
+  });
+}
+
 void PairsLevel::InitEvent() {
+  for (const Side* side : {&left, &right})
+    if (const int places = Require(side->root).ChildCount(); places != static_cast<int>(pairs.size()))
+      throw Error("\"{}\" has {} places for {} pairs", side->root, places, pairs.size());
+  // Links are kept by the names of the items, which are those of their pictures.
+  std::set<std::string> names;
+  for (const Pair& pair : pairs)
+    for (const std::string& name : {pair.left, pair.right})
+      if (!names.insert(name).second) throw Error("the picture \"{}\" is in two pairs", name);
   if (deck.singleTouch) UseSingleTouch();
   for (Node* item : Require(left.root).Children()) Wire(*item, left, right);
   for (Node* item : Require(right.root).Children()) Wire(*item, right, left);
@@ -49,16 +68,19 @@ void PairsLevel::Wire(Node& item, Side& side, Side& other) {
 }
 
 void PairsLevel::RefresImage() {
-  Deal(left, deck.leftList);
-  Deal(right, deck.rightList);
+  Deal(left, &Pair::left);
+  Deal(right, &Pair::right);
 }
 
-void PairsLevel::Deal(const Side& side, std::vector<int> numbers) {
+// An item's connector holds the number of its pair, from 1; the two ends of a right link hold the same one.
+void PairsLevel::Deal(const Side& side, std::string Pair::*picture) {
+  std::vector<int> numbers(pairs.size());
+  std::iota(numbers.begin(), numbers.end(), 1);
   Random::Shuffle(numbers);
   for (int place = 0; const int number : numbers) {
     Node& item = Require(side.root).Child(place++);
     // Named after its picture, an item can be found wherever it is dealt.
-    item.name = deck.prefix + std::to_string(number);
+    item.name = pairs[number - 1].*picture;
     Connector(item).index = number;
     ShowPicture(item, side, item.name);
   }
@@ -99,22 +121,25 @@ void PairsLevel::Drop(Node& item, const Side& other, const PointerEvent& event) 
     Link(item, *hit->Parent());
 }
 
-void PairsLevel::Tap(Node& item, Side& side, const Side& other) {
-  if (!IsFree(item)) return Select(side, nullptr);
-  Select(side, &item);
-  if (other.selected) Link(item, *other.selected);
+// A tap on a linked item puts out the highlight on its side but keeps that selection, so that the next tap across
+// still links it. Selections outlast drags and wrong attempts alike.
+void PairsLevel::Tap(Node& item, Side& side, Side& other) {
+  if (side.selected) Highlight(*side.selected, false);
+  if (!IsFree(item)) return;
+  side.selected = item;
+  Highlight(item, true);
+  if (!other.selected || !IsFree(*other.selected)) return;
+  Node& partner = *other.selected;
+  side.selected = other.selected = nullptr;
+  Highlight(partner, false);
+  Link(item, partner);
 }
 
-void PairsLevel::Select(Side& side, Node* item) {
-  if (side.selected) side.selected->Require("Obj_select").SetActive(false);
-  side.selected = item;
-  if (item) item->Require("Obj_select").SetActive(true);
-}
+void PairsLevel::Highlight(Node& item, bool shown) { item.Require("Obj_select").SetActive(shown); }
 
 void PairsLevel::Link(Node& item, Node& partner) {
   dicName[item.name] = partner.name;
-  for (Side* side : {&left, &right})
-    if (side->selected && !IsFree(*side->selected)) Select(*side, nullptr);
+  Highlight(item, false);
   // A second finger may be pulling it.
   RemoveLine(partner);
 
@@ -126,14 +151,10 @@ void PairsLevel::Link(Node& item, Node& partner) {
   ShowErrorLine();
 }
 
-bool PairsLevel::CheckIsOk(int index, int index2) const {
-  return std::ranges::any_of(deck.successDic, [&](const auto& pair) {
-    return std::minmax(pair.first, pair.second) == std::minmax(index, index2);
-  });
-}
+bool PairsLevel::CheckIsOk(int index, int index2) const { return index > 0 && index == index2; }
 
 void PairsLevel::ShowErrorLine() {
-  if (dicName.size() < deck.successDic.size()) return;
+  if (dicName.size() < pairs.size()) return;
   if (errorList.empty()) return Success();
   for (const Ref<Node>& line : errorList) line->Require<Image>().color = {1, 0, 0, 1};
   RunRoutine(ResetGame());

@@ -16,21 +16,27 @@ namespace Tolvan {
 
 // Two columns of pictures, "Items1" and "Items2", to be joined in pairs by a drag or by two taps. The last link judges
 // them all: one wrong pair, and the pictures are dealt again.
+//
+// The template names the pairs, left picture to right picture: `pairs: {tadpole: frog, chick: swan}`. The names are
+// the sprites of the atlas, and an item is named after the picture dealt to it; one with "-solved" added replaces it on
+// the win, where the atlas has one.
 class PairsLevel : public BaseGameMode {
+ public:
+  static void Describe(ClassInfo& info);
+
  protected:
   struct Deck {
-    // Below "Assets/Adr/". A picture is the sprite `prefix` + its number; one with "-solved" added replaces it on
-    // the win, where the atlas has one.
-    std::string atlasPath, prefix;
-    std::vector<int> leftList, rightList;
-    // Each pair once, either way round.
-    std::map<int, int> successDic;
+    // Below "Assets/Adr/".
+    std::string atlasPath;
     bool singleTouch = false;
   };
 
   explicit PairsLevel(Deck deck) : deck(std::move(deck)) {}
 
  private:
+  struct Pair {
+    std::string left, right;
+  };
   // The two columns differ in the names of their nodes.
   struct Side {
     const char *root, *picture, *box;
@@ -40,7 +46,7 @@ class PairsLevel : public BaseGameMode {
   void InitEvent() override;
   void Wire(Node& item, Side& side, Side& other);
   void RefresImage();
-  void Deal(const Side& side, std::vector<int> numbers);
+  void Deal(const Side& side, std::string Pair::*picture);
   void ShowPicture(Node& item, const Side& side, const std::string& name) const;
 
   // Dealt, and not linked yet.
@@ -48,8 +54,8 @@ class PairsLevel : public BaseGameMode {
   void Pull(Node& item, Vec2 finger) const;
   void LetGo(Node& item) const;
   void Drop(Node& item, const Side& other, const PointerEvent& event);
-  void Tap(Node& item, Side& side, const Side& other);
-  static void Select(Side& side, Node* item);
+  void Tap(Node& item, Side& side, Side& other);
+  static void Highlight(Node& item, bool shown);
   void Link(Node& item, Node& partner);
 
   bool CheckIsOk(int index, int index2) const;
@@ -58,6 +64,7 @@ class PairsLevel : public BaseGameMode {
   Routine ResetGame();
 
   Deck deck;
+  std::vector<Pair> pairs;
   std::shared_ptr<SpriteAtlas> spriteAtlas;
   Side left{"Items1", "icon", "box"}, right{"Items2", "targeticon", "box1"};
   // From the name of the item that drew a line to that of its partner.

@@ -40,11 +40,6 @@ void RubbingLevel::Idle(std::initializer_list<std::string_view> paths) {
   for (auto path : paths) Require<SkeletonView>(path).Play("animation", true);
 }
 
-void RubbingLevel::Swap(std::string_view hide, std::string_view show) {
-  Require(hide).SetActive(false);
-  Require(show).SetActive(true);
-}
-
 void RubbingLevel::Discover(float successDelay) {
   if (!Win()) return;
   if (Obj_rubber) Obj_rubber->SetActive(false);

@@ -33,7 +33,6 @@ class RubbingLevel : public BaseGameMode {
 
   // Loops the "animation" of each of these skeletons.
   void Idle(std::initializer_list<std::string_view> paths);
-  void Swap(std::string_view hide, std::string_view show);
 
  private:
   void Discover(float successDelay);

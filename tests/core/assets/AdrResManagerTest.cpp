@@ -49,7 +49,9 @@ TEST_F(AdrResManagerTest, AFailureIsToldAndHoldsUpNobody) {
   Step(4);
   EXPECT_EQ(heard, "!!ab");
   EXPECT_EQ(HolderCount("t.template"), 0);
-  EXPECT_THAT(errors.Take(), testing::Contains("Can't find missing.json ResObj,Please check the address"));
+  // One line for each, naming the asset.
+  EXPECT_THAT(errors.Take(), testing::ElementsAre(R"(cannot load "missing.json": no such asset)",
+                                                  R"("t.template" is no Engine::TextAsset)", "broken"));
 }
 
 TEST_F(AdrResManagerTest, ACallerThatIsGoneHoldsNothing) {

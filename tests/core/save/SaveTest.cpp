@@ -109,6 +109,21 @@ TEST_F(SaveTest, DamageCostsOnlyWhatIsDamagedAndItsTextIsKept) {
   world.reset();
 }
 
+TEST_F(SaveTest, ARecordIsReadUnderTheKeyItWasAskedFor) {
+  store.SetString("LevelSaveData0", R"({"ID": 7, "boxCount": 3})");
+  saves.LoadData();
+  EXPECT_THAT(errors.Take(), ElementsAre("the save record LevelSaveData0 holds the damaged ID 7, which is ignored"));
+  EXPECT_EQ(std::pair(Saved<LevelSaveData>().ID(), Saved<LevelSaveData>().boxCount), std::pair(0, 3));
+  SaveAll();
+  EXPECT_FALSE(store.HasKey("LevelSaveData7"));
+  EXPECT_THAT(store.GetString("LevelSaveData0"), HasSubstr(R"("ID" : 0,)"));
+
+  store.SetString("PlayerSaveData4", R"({"ID": 0, "coin": 9})");
+  const auto read = PrefsDataService::GetData(PlayerSaveData(), "4");
+  EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("PlayerSaveData4 holds the damaged ID 0")));
+  EXPECT_EQ(std::pair(read->ID(), read->coin), std::pair(4, 9));
+}
+
 TEST_F(SaveTest, NothingIsOverwrittenBeforeItWasRead) {
   store.SetString("PlayerSaveData0", R"({"coin": 500})");
   const auto& early = Saved<PlayerSaveData>();

@@ -161,7 +161,7 @@ TEST_F(PlayPageTest, ALevelThatIsMissingOrHasNoClassLeavesTheWayBackOpen) {
   LoseAssets();
   Play("tap BtnRestart then tap BtnReturn");
   Settle();
-  EXPECT_THAT(errors.Take(), Contains(HasSubstr("Level1001")));
+  EXPECT_THAT(errors.Take(), testing::ElementsAre(HasSubstr("Level1001")));
   EXPECT_TRUE(IsShown("UILevelSelectPage"));
 }
 
