@@ -137,10 +137,18 @@ Routine GameLevel4001::PlayMaskAni() {
   Txt_destion->fontSize = 30;
   Txt_destion->color = Color::Rgb(0xffffff);
   Txt_destion->color.a = 0;
-  co_await Seconds(0.3f);
+  constexpr float kFadeIn = 0.3f;
+  const float hold = audioTime + 1;
+  Image* timer = Obj_mask->Find<Image>("Timer/Fill");
+  if (timer) {
+    Tweens::Kill(*timer);
+    timer->fillAmount = 1;
+    Tweens::Fill(*timer, 0, kFadeIn + hold).Ease(Ease::Linear);
+  }
+  co_await Seconds(kFadeIn);
 
   Tweens::Fade(*Txt_destion, 1, 0.5f);
-  co_await Seconds(audioTime + 1);
+  co_await Seconds(hold);
 
   const Ref<Image> curtain = Obj_mask->Require<Image>();
   Tweens::Fade(*curtain, 0, 0.5f);
