@@ -16,6 +16,7 @@ class SceneThird1001 final : public SceneObjectBase {
     Obj_yaoshi = Bg("move/Obj_yaoshi");
 
     Obj_temp->Require<AButton>("BtnJing").SetClickCallback(this, &SceneThird1001::ClickBtnJing);
+    Obj_jingzi->Require<AButton>("Close").SetClickCallback(this, &SceneThird1001::CloseMirror);
     Obj_temp->Require<AButton>("Btnguizi").SetClickCallback(this, &SceneThird1001::ClickBtnguizi);
     Bg<AButton>("Tin").SetClickCallback(this, [this] { Bg<ClipAnimation>("Wish").Play(); });
     Clue("Ghost").Require<AButton>().onClick.Add(this, &SceneThird1001::BreakMirror);
@@ -51,6 +52,7 @@ class SceneThird1001 final : public SceneObjectBase {
   void DropKey() {
     if (!DragItem::IsInArea(Obj_yaoshi, -91, -50, -140, -30)) return;
     Obj_yaoshi->SetActive(false);
+    Obj_temp->Require("Keyhole").SetActive(false);
     Show("Obj_chouti", "story/unlock");
     Reveal(Clue("Ribbon"));
   }
@@ -71,10 +73,19 @@ class SceneThird1001 final : public SceneObjectBase {
     Reveal(Clue("Ghost"));
   }
 
+  // The way out of the close-up before the ghost is found; the mirror shows it again.
+  void CloseMirror() {
+    CancelCalls(&SceneThird1001::ShowRole);
+    Obj_jingzi->SetActive(false);
+    Obj_jingzi->Child(0).Require<Image>().color.a = 0;
+    Conceal(Clue("Ghost"));
+  }
+
   void BreakMirror() {
     isSui = true;
     Show("Obj_suijing", "other/broke");
     Obj_yaoshi->SetActive(true);
+    Obj_temp->Require("Keyhole").SetActive(true);
     Clue("Ghost").Require("kuang").SetActive(false);
     Obj_jingzi->SetActive(false);
   }
