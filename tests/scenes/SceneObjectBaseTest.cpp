@@ -91,7 +91,7 @@ TEST_F(SceneTest, ALoneSceneFillsTheProgressBarEvenWithoutAController) {
   EXPECT_EQ(completions, 1);
 }
 
-TEST_F(SceneTest, HintsBlinkOnWhatIsLeftAndAFindLeavesItsFrameSolid) {
+TEST_F(SceneTest, HintsBeatOnWhatIsLeftAndAFindLeavesItsFrameAtRest) {
   Nodes clues = Clues(3);
   clues[2]["children"].erase(1);
   Open({Plain("A", clues)});
@@ -99,13 +99,16 @@ TEST_F(SceneTest, HintsBlinkOnWhatIsLeftAndAFindLeavesItsFrameSolid) {
   Wait(1.1f);
   AskForAnswer();
   EXPECT_FALSE(Item("A", 0).Get<KuangItem>());
-  Wait(0.3f);
+  Wait(0.1f);
   const Image& frame = Item("A", 1).Require<Image>("kuang");
-  EXPECT_LT(frame.color.a, 0.5f);
+  EXPECT_GT(frame.GetNode().scale.x, 1.2f);  // It lands from large.
+  Wait(0.55f);
+  EXPECT_LT(frame.color.a, 0.8f);  // And beats.
 
   Click(Item("A", 1));
   Wait(1.2f);
   EXPECT_EQ(frame.color.a, 1);
+  EXPECT_EQ(frame.GetNode().scale, Vec2{1});
 }
 
 TEST_F(SceneTest, FaultyContentIsLoggedAndTheSceneStillEnds) {
