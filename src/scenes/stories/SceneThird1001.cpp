@@ -17,6 +17,7 @@ class SceneThird1001 final : public SceneObjectBase {
 
     Obj_temp->Require<AButton>("BtnJing").SetClickCallback(this, &SceneThird1001::ClickBtnJing);
     Obj_jingzi->Require<AButton>("Close").SetClickCallback(this, &SceneThird1001::CloseMirror);
+    Obj_boli->Require<AButton>("Close").SetClickCallback(this, &SceneThird1001::CloseGlass);
     Obj_temp->Require<AButton>("Btnguizi").SetClickCallback(this, &SceneThird1001::ClickBtnguizi);
     Bg<AButton>("Tin").SetClickCallback(this, [this] { Bg<ClipAnimation>("Wish").Play(); });
     Clue("Ghost").Require<AButton>().onClick.Add(this, &SceneThird1001::BreakMirror);
@@ -79,6 +80,11 @@ class SceneThird1001 final : public SceneObjectBase {
     Obj_jingzi->SetActive(false);
     Obj_jingzi->Child(0).Require<Image>().color.a = 0;
     Conceal(Clue("Ghost"));
+  }
+
+  void CloseGlass() {
+    Obj_boli->SetActive(false);
+    Conceal(Clue("BtnXiaojing"));
   }
 
   void BreakMirror() {
