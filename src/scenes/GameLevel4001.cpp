@@ -34,6 +34,7 @@ REGISTER_COMPONENT(GameLevel4001);
 void GameLevel4001::Describe(ClassInfo& info) {
   BaseGameMode::Describe(info);
   info.Field("music", &GameLevel4001::music);
+  info.Field("introClip", &GameLevel4001::introClip);
 }
 
 void GameLevel4001::InitEvent() {
@@ -128,7 +129,7 @@ Routine GameLevel4001::PlayMaskAni() {
   Obj_mask->SetActive(static_cast<bool>(scene));
   if (!scene) co_return;
 
-  if (const auto clip = SceneObjectBase::CheckAudio(scene->audioClip)) {
+  if (const auto clip = SceneObjectBase::CheckAudio(scene->audioClip ? scene->audioClip : introClip)) {
     Utils::PlayAudioOnTemplate(clip);
     audioTime = clip->Length();
   }
