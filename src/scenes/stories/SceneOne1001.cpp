@@ -13,7 +13,7 @@ class SceneOne1001 final : public SceneObjectBase {
   void ClickShitou() {
     Utils::PlayAudio("story/slide");
     const auto uncover = [this] { Reveal(Bg("Items/BtnYaoshi")); };
-    Tweens::LocalMoveX(Bg("Obj_temp").Child(1), -165, 0.4f).OnComplete({this, uncover});
+    Tweens::LocalMoveX(Bg("Obj_temp/BtnShitou"), -165, 0.4f).OnComplete({this, uncover});
   }
 };
 

@@ -70,7 +70,7 @@ class SceneThird1001 final : public SceneObjectBase {
   }
 
   void ShowRole() {
-    Tweens::Fade(Obj_jingzi->Child(0).Require<Image>(), 1, 0.3f);
+    Tweens::Fade(Obj_jingzi->Require<Image>("Figure"), 1, 0.3f);
     Reveal(Clue("Ghost"));
   }
 
@@ -78,7 +78,7 @@ class SceneThird1001 final : public SceneObjectBase {
   void CloseMirror() {
     CancelCalls(&SceneThird1001::ShowRole);
     Obj_jingzi->SetActive(false);
-    Obj_jingzi->Child(0).Require<Image>().color.a = 0;
+    Obj_jingzi->Require<Image>("Figure").color.a = 0;
     Conceal(Clue("Ghost"));
   }
 
