@@ -111,6 +111,21 @@ TEST_F(SceneTest, HintsBeatOnWhatIsLeftAndAFindLeavesItsFrameAtRest) {
   EXPECT_EQ(frame.GetNode().scale, Vec2{1});
 }
 
+// The intro holds the screen for its clip and a second more; its bar shows how much of that is left.
+TEST_F(SceneTest, TheIntrosBarRunsOutAsTheIntroLifts) {
+  Open({Plain("A", Clues(1))});
+  const Node& mask = level->Require("Obj_mask");
+  const Image& timer = mask.Require<Image>("Timer/Fill");
+  EXPECT_GT(timer.fillAmount, 0.9f);
+  Wait(0.65f);
+  EXPECT_NEAR(timer.fillAmount, 0.5f, 0.1f);
+  Wait(0.7f);
+  EXPECT_EQ(timer.fillAmount, 0);
+  EXPECT_TRUE(mask.IsActive());
+  Wait(0.6f);
+  EXPECT_FALSE(mask.IsActive());
+}
+
 TEST_F(SceneTest, FaultyContentIsLoggedAndTheSceneStillEnds) {
   Nodes clues = Clues(13);
   clues.push_back(Prop("Plain"));
