@@ -158,6 +158,18 @@ TEST_F(SceneTest, AWindowCountsItsFindsForTheSceneAndShowsHintsWhenNextOpened) {
   EXPECT_TRUE(At("A/Window/Left").Get<KuangItem>());
 }
 
+TEST_F(SceneTest, AWindowsCrossClosesItAndTellsTheScene) {
+  Open({Plain("A", Clues(1), {Piece("Window", {"SceneWindow"}, {Clue("Left"), Prop("Close")})})});
+  auto& window = At("A/Window").Require<SceneWindow>();
+  int closed = 0;
+  window.onClose = {this, [&closed] { ++closed; }};
+  window.Init(At("A").Require<PlainScene>());
+  window.Show();
+  Click(At("A/Window/Close"));
+  EXPECT_FALSE(At("A/Window").IsActive());
+  EXPECT_EQ(closed, 1);
+}
+
 TEST_F(SceneTest, AWindowThatWasNeverShownLeavesTheBusWithItsLevel) {
   Open({Plain("A", Clues(1), {Hidden(Piece("Window", {"SceneWindow"}))})});
   At("A/Window").Require<SceneWindow>().Init(At("A").Require<PlainScene>());
