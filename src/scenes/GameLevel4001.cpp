@@ -34,6 +34,7 @@ REGISTER_COMPONENT(GameLevel4001);
 void GameLevel4001::Describe(ClassInfo& info) {
   BaseGameMode::Describe(info);
   info.Field("music", &GameLevel4001::music);
+  info.Field("introClip", &GameLevel4001::introClip);
 }
 
 void GameLevel4001::InitEvent() {
@@ -128,7 +129,7 @@ Routine GameLevel4001::PlayMaskAni() {
   Obj_mask->SetActive(static_cast<bool>(scene));
   if (!scene) co_return;
 
-  if (const auto clip = SceneObjectBase::CheckAudio(scene->audioClip)) {
+  if (const auto clip = SceneObjectBase::CheckAudio(scene->audioClip ? scene->audioClip : introClip)) {
     Utils::PlayAudioOnTemplate(clip);
     audioTime = clip->Length();
   }
@@ -137,10 +138,18 @@ Routine GameLevel4001::PlayMaskAni() {
   Txt_destion->fontSize = 30;
   Txt_destion->color = Color::Rgb(0xffffff);
   Txt_destion->color.a = 0;
-  co_await Seconds(0.3f);
+  constexpr float kFadeIn = 0.3f;
+  const float hold = audioTime + 1;
+  Image* timer = Obj_mask->Find<Image>("Timer/Fill");
+  if (timer) {
+    Tweens::Kill(*timer);
+    timer->fillAmount = 1;
+    Tweens::Fill(*timer, 0, kFadeIn + hold).Ease(Ease::Linear);
+  }
+  co_await Seconds(kFadeIn);
 
   Tweens::Fade(*Txt_destion, 1, 0.5f);
-  co_await Seconds(audioTime + 1);
+  co_await Seconds(hold);
 
   const Ref<Image> curtain = Obj_mask->Require<Image>();
   Tweens::Fade(*curtain, 0, 0.5f);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/flow/BaseGameMode.h"
 
 namespace Engine {
+class AudioClip;
 class Label;
-}
+}  // namespace Engine
 
 namespace Tolvan {
 
@@ -44,6 +46,8 @@ class GameLevel4001 final : public BaseGameMode {
 
   // Below "Audio/": what plays until a scene starts music of its own.
   std::string music;
+  // What an intro plays when its scene brings no clip of its own.
+  std::shared_ptr<AudioClip> introClip;
   Ref<Node> Obj_progress, SceneTrans, Obj_mask, sl_progress;
   Ref<Label> Txt_destion;
   int sceneCount = 0;

@@ -7,7 +7,9 @@
 namespace Tolvan {
 namespace {
 
-constexpr float kBlinkSeconds = 1;
+// A ring that only blinks in place goes unseen among the props, so each one lands from large and then beats.
+constexpr float kLandFrom = 2.6f, kLandSeconds = 0.45f;
+constexpr float kBeatSeconds = 1.2f, kBeatScale = 1.35f, kBeatDim = 0.35f;
 
 }  // namespace
 
@@ -16,23 +18,43 @@ REGISTER_COMPONENT(KuangItem);
 void KuangItem::PlayTipsAni() {
   auto* frame = Find<Image>("kuang");
   if (!frame) return;
-  frame->GetNode().SetActive(true);
+  Node& ring = frame->GetNode();
+  ring.SetActive(true);
   frame->catchesHits = false;
-  if (!lift) lift = frame->GetNode().Add<Canvas>();
+  if (!lift) lift = ring.Add<Canvas>();
   lift->sortingOrder = 1;
   StopPlay();  // A window asks again each time it opens.
-  CallRepeating(&KuangItem::Play, 0, kBlinkSeconds);
+  Settle(*frame);
+  ring.scale = Vec2{kLandFrom};
+  frame->color.a = 0;
+  Tweens::Scale(ring, 1, kLandSeconds).Ease(Ease::OutCubic);
+  Tweens::Fade(*frame, 1, kLandSeconds);
+  CallRepeating(&KuangItem::Play, kLandSeconds, kBeatSeconds);
 }
 
 void KuangItem::OnDestroy() {
+  if (auto* frame = Find<Image>("kuang")) Settle(*frame);
   if (lift) lift->Destroy();
+}
+
+// A found item's ring stays, ticked, at rest.
+void KuangItem::Settle(Image& frame) {
+  Tweens::Kill(frame);
+  Tweens::Kill(frame.GetNode());
+  frame.color.a = 1;
+  frame.GetNode().scale = Vec2{1};
 }
 
 void KuangItem::Play() {
   Image* frame = &Require<Image>("kuang");
-  // The way back belongs to the frame, which ends fully shown even if a find has removed this component meanwhile.
-  const Callback<> fadeBack{frame, [frame] { Tweens::Fade(*frame, 1, kBlinkSeconds / 2); }};
-  Tweens::Fade(*frame, 0, kBlinkSeconds / 2).OnComplete(fadeBack);
+  Node* ring = &frame->GetNode();
+  const float half = kBeatSeconds / 3;
+  const Callback<> back{frame, [frame, ring, half] {
+                          Tweens::Fade(*frame, 1, half);
+                          Tweens::Scale(*ring, 1, half).Ease(Ease::InOutSine);
+                        }};
+  Tweens::Scale(*ring, kBeatScale, half).Ease(Ease::InOutSine);
+  Tweens::Fade(*frame, kBeatDim, half).OnComplete(back);
 }
 
 }  // namespace Tolvan

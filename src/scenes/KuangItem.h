@@ -4,11 +4,12 @@
 
 namespace Engine {
 class Canvas;
-}
+class Image;
+}  // namespace Engine
 
 namespace Tolvan {
 
-// Added to a clue item to make its hint frame, the child "kuang", blink. An item without a frame is left alone.
+// Added to a clue item to make its hint frame, the child "kuang", land and beat. An item without a frame is left alone.
 class KuangItem final : public Component {
  public:
   void PlayTipsAni();
@@ -17,6 +18,7 @@ class KuangItem final : public Component {
  private:
   void OnDestroy() override;
   void Play();
+  static void Settle(Image& frame);
 
   // Keeps the blinking frame in sight, above any prop that covers its item.
   Ref<Canvas> lift;

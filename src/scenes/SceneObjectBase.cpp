@@ -113,11 +113,6 @@ Routine SceneObjectBase::PlayDia(std::vector<std::string> lines) {
   Obj_text->SetActive(false);
 }
 
-Node& SceneObjectBase::Item(int index) const {
-  if (index < 0 || index >= std::ssize(items)) throw Error("{} has no item {}", GetNode().Describe(), index);
-  return items[index]->GetNode();
-}
-
 void SceneObjectBase::Reveal(Node& item, bool revealed) {
   const auto* clue = item.Get<clueItem>();
   item.Require<Image>().SetEnabled(revealed && !(clue && clue->IsCollected()));

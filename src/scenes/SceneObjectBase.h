@@ -60,8 +60,8 @@ class SceneObjectBase : public AComponent {
   T& Bg(std::string_view path) const {
     return Require(kPicture).Require<T>(path);
   }
-  // The node of items[index].
-  Node& Item(int index) const;
+  // A clue by its name below the item root.
+  Node& Clue(std::string_view name) const { return ItemRoot->Require(name); }
   int FoundCount() const { return static_cast<int>(haveAddList.size()); }
   // A clue item whose image is off is neither drawn nor tapped. One that has been found never comes back.
   static void Reveal(Node& item, bool revealed = true);

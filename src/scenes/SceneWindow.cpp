@@ -10,6 +10,13 @@ REGISTER_COMPONENT(SceneWindow);
 void SceneWindow::Init(SceneObjectBase& objBase) {
   sceneObjectBase = objBase;
   Subscribe(EventId_ShowAnswer, &SceneWindow::ShowTips);
+  if (auto* cross = Find<AButton>("Close")) cross->SetClickCallback(this, &SceneWindow::Close);
+}
+
+void SceneWindow::Close() {
+  GetNode().SetActive(false);
+  Hide();
+  onClose();
 }
 
 void SceneWindow::InitItem() {

@@ -65,7 +65,7 @@ void clueItem::PlayAni() { scene->RunRoutine(PlayAnimation()); }
 
 Routine clueItem::PlayAnimation() {
   const Ref<clueItem> self = this;
-  const Ref<Node> icon = GetNode().Child(0);
+  const Ref<Node> icon = Require("icon");
   LeavePicture();
   Present(icon);
   co_await Seconds(0.8f);
@@ -79,10 +79,12 @@ void clueItem::LeavePicture() {
   if (auto* animator = Find<Animator>()) animator->SetEnabled(false);
   Require<AButton>().SetEnabled(false);
   Require<Image>().SetEnabled(false);
-  item.scale = item.Child(1).scale = Vec2{1};
-  item.Child(0).SetActive(true);
-  item.Child(1).SetActive(true);
+  item.scale = Vec2{1};
+  Require("icon").SetActive(true);
+  // The ring stays behind, ticked, where the item was.
   if (auto* frame = Find<Image>("kuang")) {
+    frame->GetNode().scale = Vec2{1};
+    frame->GetNode().SetActive(true);
     frame->catchesHits = false;
     if (foundFrame) frame->sprite = foundFrame;
     frame->GetNode().SetWorldAngle(0);

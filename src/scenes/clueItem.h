@@ -15,8 +15,8 @@ namespace Tolvan {
 
 class SceneObjectBase;
 
-// A thing to find. Its node has an image, a button and the children icon, "kuang" (the hint frame) and "name". When it
-// is found the icon flies to the found-item bar, where a tap repeats the item's lines.
+// A thing to find. Its node has an image, a button and the children "icon", "kuang" (the hint frame) and "name". When
+// it is found the icon flies to the found-item bar, where a tap repeats the item's lines.
 class clueItem final : public Component {
  public:
   static void Describe(ClassInfo& info);

@@ -91,7 +91,7 @@ TEST_F(SceneTest, ALoneSceneFillsTheProgressBarEvenWithoutAController) {
   EXPECT_EQ(completions, 1);
 }
 
-TEST_F(SceneTest, HintsBlinkOnWhatIsLeftAndAFindLeavesItsFrameSolid) {
+TEST_F(SceneTest, HintsBeatOnWhatIsLeftAndAFindLeavesItsFrameAtRest) {
   Nodes clues = Clues(3);
   clues[2]["children"].erase(1);
   Open({Plain("A", clues)});
@@ -99,13 +99,31 @@ TEST_F(SceneTest, HintsBlinkOnWhatIsLeftAndAFindLeavesItsFrameSolid) {
   Wait(1.1f);
   AskForAnswer();
   EXPECT_FALSE(Item("A", 0).Get<KuangItem>());
-  Wait(0.3f);
+  Wait(0.1f);
   const Image& frame = Item("A", 1).Require<Image>("kuang");
-  EXPECT_LT(frame.color.a, 0.5f);
+  EXPECT_GT(frame.GetNode().scale.x, 1.2f);  // It lands from large.
+  Wait(0.55f);
+  EXPECT_LT(frame.color.a, 0.8f);  // And beats.
 
   Click(Item("A", 1));
   Wait(1.2f);
   EXPECT_EQ(frame.color.a, 1);
+  EXPECT_EQ(frame.GetNode().scale, Vec2{1});
+}
+
+// The intro holds the screen for its clip and a second more; its bar shows how much of that is left.
+TEST_F(SceneTest, TheIntrosBarRunsOutAsTheIntroLifts) {
+  Open({Plain("A", Clues(1))});
+  const Node& mask = level->Require("Obj_mask");
+  const Image& timer = mask.Require<Image>("Timer/Fill");
+  EXPECT_GT(timer.fillAmount, 0.9f);
+  Wait(0.65f);
+  EXPECT_NEAR(timer.fillAmount, 0.5f, 0.1f);
+  Wait(0.7f);
+  EXPECT_EQ(timer.fillAmount, 0);
+  EXPECT_TRUE(mask.IsActive());
+  Wait(0.6f);
+  EXPECT_FALSE(mask.IsActive());
 }
 
 TEST_F(SceneTest, FaultyContentIsLoggedAndTheSceneStillEnds) {
@@ -138,6 +156,18 @@ TEST_F(SceneTest, AWindowCountsItsFindsForTheSceneAndShowsHintsWhenNextOpened) {
   EXPECT_TRUE(At("A/Window/Found/kuang").IsActive());
   EXPECT_FALSE(At("A/Window/Found").Get<KuangItem>());
   EXPECT_TRUE(At("A/Window/Left").Get<KuangItem>());
+}
+
+TEST_F(SceneTest, AWindowsCrossClosesItAndTellsTheScene) {
+  Open({Plain("A", Clues(1), {Piece("Window", {"SceneWindow"}, {Clue("Left"), Prop("Close")})})});
+  auto& window = At("A/Window").Require<SceneWindow>();
+  int closed = 0;
+  window.onClose = {this, [&closed] { ++closed; }};
+  window.Init(At("A").Require<PlainScene>());
+  window.Show();
+  Click(At("A/Window/Close"));
+  EXPECT_FALSE(At("A/Window").IsActive());
+  EXPECT_EQ(closed, 1);
 }
 
 TEST_F(SceneTest, AWindowThatWasNeverShownLeavesTheBusWithItsLevel) {

@@ -56,10 +56,11 @@ class StoryTest : public MechanicTest {
     Json bar = Piece("Obj_tarpos", {"GridLayoutGroup"}, Nodes(12, Piece("Slot")));
     bar["size"] = {600, 200};
     const Json mark = Piece("Mark", {}, {Piece("Ahead"), Piece("Reached")});
-    const Json root =
-        Piece("Level", {"GameLevel4001"},
-              {bar, Piece("Obj_scene", {}, scenes), Piece("Obj_progress", {"Image"}),
-               Piece("sl_progress", {}, Nodes(4, mark)), Piece("Obj_mask", {"Image"}, {Piece("Txt_des", {"Label"})})});
+    const Json root = Piece(
+        "Level", {"GameLevel4001"},
+        {bar, Piece("Obj_scene", {}, scenes), Piece("Obj_progress", {"Image"}),
+         Piece("sl_progress", {}, Nodes(4, mark)),
+         Piece("Obj_mask", {"Image"}, {Piece("Txt_des", {"Label"}), Piece("Timer", {}, {Piece("Fill", {"Image"})})})});
     level = Build(root.dump(), &canvas).Require<GameLevel4001>();
     Step(3);
   }

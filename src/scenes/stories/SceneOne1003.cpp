@@ -31,15 +31,16 @@ class SceneOne1003 final : public SceneObjectBase {
   }
 
   void SetEnable(int index) {
-    constexpr int kItemBehindPane[] = {0, 2, 9, 10};
+    // What each pane hid, by the order of the panes; the middle one shows the driver.
+    constexpr std::string_view kClueBehindPane[] = {"Signal", "Owl", "Mother", "Shovel"};
     constexpr int kDriversPane = 4;
     if (index < kDriversPane) {
-      Reveal(Item(kItemBehindPane[index]));
+      Reveal(Clue(kClueBehindPane[index]));
     } else if (index == kDriversPane) {
       Utils::PlayAudio("Level4003/bleat");
       Obj_nv->SetActive(true);
-      Reveal(Item(7));
-      Reveal(Item(3));
+      Reveal(Clue("Bottle"));
+      Reveal(Clue("Calf"));
     }
   }
 

@@ -6,8 +6,6 @@ namespace Tolvan {
 // The magician's attic. A cabinet, a candle, a high shelf and a drawer each hide a clue; the ghost shows in the trick
 // mirror, and lives behind its glass.
 class SceneThird1001 final : public SceneObjectBase {
-  static constexpr int kInCabinet = 1, kByCandle = 4, kSnake = 5, kGhost = 7, kInDrawer = 8, kBehindGlass = 9;
-
   void Init() override {
     SceneObjectBase::Init();
     Obj_temp = Bg("Obj_temp");
@@ -18,10 +16,12 @@ class SceneThird1001 final : public SceneObjectBase {
     Obj_yaoshi = Bg("move/Obj_yaoshi");
 
     Obj_temp->Require<AButton>("BtnJing").SetClickCallback(this, &SceneThird1001::ClickBtnJing);
+    Obj_jingzi->Require<AButton>("Close").SetClickCallback(this, &SceneThird1001::CloseMirror);
+    Obj_boli->Require<AButton>("Close").SetClickCallback(this, &SceneThird1001::CloseGlass);
     Obj_temp->Require<AButton>("Btnguizi").SetClickCallback(this, &SceneThird1001::ClickBtnguizi);
     Bg<AButton>("Tin").SetClickCallback(this, [this] { Bg<ClipAnimation>("Wish").Play(); });
-    Item(kGhost).Require<AButton>().onClick.Add(this, &SceneThird1001::BreakMirror);
-    Item(kBehindGlass).Require<AButton>().SetClickCallback(this, &SceneThird1001::EmptyMirror);
+    Clue("Ghost").Require<AButton>().onClick.Add(this, &SceneThird1001::BreakMirror);
+    Clue("BtnXiaojing").Require<AButton>().SetClickCallback(this, &SceneThird1001::EmptyMirror);
     Obj_huoji->Add<DragItem>().SetOnEndDragListener({this, &SceneThird1001::DropLighter});
     Obj_tizi->Add<DragItemToPosition>().SetOnEndDragListener({this, &SceneThird1001::DropLadder});
     Obj_yaoshi->Add<DragItem>().SetOnEndDragListener({this, &SceneThird1001::DropKey});
@@ -30,14 +30,14 @@ class SceneThird1001 final : public SceneObjectBase {
   void ClickBtnguizi() {
     Obj_temp->Require("Btnguizi").SetActive(false);
     Show("Obj_kai", "story/creak");
-    Reveal(Item(kInCabinet));
+    Reveal(Clue("Sheet"));
   }
 
   void DropLighter() {
     if (!DragItem::IsInArea(Obj_huoji, -34, 40, -90, 34)) return;
     Obj_huoji->SetActive(false);
     Show("Obj_lazhu", "story/flame");
-    Reveal(Item(kByCandle));
+    Reveal(Clue("Shadow"));
   }
 
   void DropLadder() {
@@ -46,22 +46,23 @@ class SceneThird1001 final : public SceneObjectBase {
     Obj_tizi->anchoredPosition = {-42, 34};
     Bg("Tin").SetActive(false);
     Show("Obj_she", "story/boing");
-    ClickClueItem(Item(kSnake));
+    ClickClueItem(Clue("Snake"));
     Obj_tizi->Require<Image>().SetEnabled(false);
   }
 
   void DropKey() {
     if (!DragItem::IsInArea(Obj_yaoshi, -91, -50, -140, -30)) return;
     Obj_yaoshi->SetActive(false);
+    Obj_temp->Require("Keyhole").SetActive(false);
     Show("Obj_chouti", "story/unlock");
-    Reveal(Item(kInDrawer));
+    Reveal(Clue("Ribbon"));
   }
 
   void ClickBtnJing() {
     Utils::PlayAudio("story/magic");
     if (isSui) {
       Obj_boli->SetActive(true);
-      Reveal(Item(kBehindGlass));
+      Reveal(Clue("BtnXiaojing"));
     } else {
       Obj_jingzi->SetActive(true);
       CallLater(&SceneThird1001::ShowRole, 1.5f);
@@ -69,21 +70,35 @@ class SceneThird1001 final : public SceneObjectBase {
   }
 
   void ShowRole() {
-    Tweens::Fade(Obj_jingzi->Child(0).Require<Image>(), 1, 0.3f);
-    Reveal(Item(kGhost));
+    Tweens::Fade(Obj_jingzi->Require<Image>("Figure"), 1, 0.3f);
+    Reveal(Clue("Ghost"));
+  }
+
+  // The way out of the close-up before the ghost is found; the mirror shows it again.
+  void CloseMirror() {
+    CancelCalls(&SceneThird1001::ShowRole);
+    Obj_jingzi->SetActive(false);
+    Obj_jingzi->Require<Image>("Figure").color.a = 0;
+    Conceal(Clue("Ghost"));
+  }
+
+  void CloseGlass() {
+    Obj_boli->SetActive(false);
+    Conceal(Clue("BtnXiaojing"));
   }
 
   void BreakMirror() {
     isSui = true;
     Show("Obj_suijing", "other/broke");
     Obj_yaoshi->SetActive(true);
-    Item(kGhost).Require("kuang").SetActive(false);
+    Obj_temp->Require("Keyhole").SetActive(true);
+    Clue("Ghost").Require("kuang").SetActive(false);
     Obj_jingzi->SetActive(false);
   }
 
   void EmptyMirror() {
-    ClickClueItem(Item(kBehindGlass));
-    Item(kBehindGlass).Require("kuang").SetActive(false);
+    ClickClueItem(Clue("BtnXiaojing"));
+    Clue("BtnXiaojing").Require("kuang").SetActive(false);
     Obj_temp->Require("Obj_kuang").SetActive(true);
     Obj_temp->Require<AButton>("BtnJing").SetEnabled(false);
     Obj_boli->SetActive(false);

@@ -4,8 +4,6 @@ namespace Tolvan {
 
 // The parlour is dark until the lamp is lit. Reading the newspaper conjures up the magician, who drops his wand.
 class SceneTwo1001 final : public SceneObjectBase {
-  static constexpr int kNewspaper = 2, kWand = 4;
-
   void Init() override {
     SceneObjectBase::Init();
     Obj_baozhi = Require("Obj_window/Btn_baozhi");
@@ -13,7 +11,7 @@ class SceneTwo1001 final : public SceneObjectBase {
     Obj_baozhi->Require<AButton>().SetClickCallback(this, &SceneTwo1001::ReadNewspaper);
     Bg<AButton>("Obj_temp/Obj_mask").SetClickCallback(this, &SceneTwo1001::ClickMask);
     Bg<AButton>("Obj_temp/BtnDeng").SetClickCallback(this, &SceneTwo1001::ClickDeng);
-    Item(kNewspaper).Require<AButton>().SetClickCallback(this, &SceneTwo1001::ClickBaoZhi);
+    Clue("Newspaper").Require<AButton>().SetClickCallback(this, &SceneTwo1001::ClickBaoZhi);
     for (Node* item : ItemRoot->Children()) Conceal(*item);
   }
 
@@ -21,7 +19,7 @@ class SceneTwo1001 final : public SceneObjectBase {
     Utils::PlayAudio("story/switch");
     Bg<AButton>("Obj_temp/BtnDeng").SetEnabled(false);
     for (Node* item : ItemRoot->Children()) Reveal(*item);
-    Conceal(Item(kWand));
+    Conceal(Clue("Wand"));
     RunRoutine(PlayKaideng());
   }
 
@@ -35,7 +33,7 @@ class SceneTwo1001 final : public SceneObjectBase {
   }
 
   void ClickBaoZhi() {
-    ClickClueItem(Item(kNewspaper));
+    ClickClueItem(Clue("Newspaper"));
     Obj_baozhi->SetActive(true);
   }
 
@@ -51,7 +49,7 @@ class SceneTwo1001 final : public SceneObjectBase {
 
   void CloseRole() {
     Obj_role->SetActive(false);
-    Reveal(Item(kWand));
+    Reveal(Clue("Wand"));
   }
 
   Ref<Node> Obj_baozhi, Obj_role;

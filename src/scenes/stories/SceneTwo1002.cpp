@@ -17,6 +17,7 @@ class SceneTwo1002 final : public SceneObjectBase {
     Listen(Bg("images/grandmaImageBtn"), &SceneTwo1002::ClickGrandmaImageBtn);
     Listen(Bg("images/mirrorBtn"), &SceneTwo1002::ClickMirror);
     Listen(Bg("Items/ghostBtn"), &SceneTwo1002::ClickGhost);
+    Listen(Require("Top/bigMirror/Close"), &SceneTwo1002::CloseMirror);
     Bg("images/key").Add<DragItem>().SetOnEndDragListener({this, &SceneTwo1002::EndDragKey});
 
     for (auto item : {"paperItem", "cabinetUp", "cabinetDown", "packageBtn", "grandmaBtn", "ghostBtn", "goldBtn"})
@@ -91,6 +92,13 @@ class SceneTwo1002 final : public SceneObjectBase {
     Require("Top/bigMirror").SetActive(true);
     Bg("Items/ghostBtn").SetActive(true);
     SetTappable(Bg("Items/ghostBtn"), true);
+  }
+
+  // The way out before the comet is found; the mirror on the wall opens it again.
+  void CloseMirror() {
+    Require("Top/bigMirror").SetActive(false);
+    Bg("Items/ghostBtn").SetActive(false);
+    Bg("images/mirrorBtn").SetActive(true);
   }
 
   void ClickGhost() {
