@@ -3,10 +3,14 @@
 
 namespace Tolvan {
 
-// The captain has lost his hook. Nothing on deck will do, but the question mark has just the right shape.
+// The captain has lost his hook. Nothing on deck will do, tapped or held to his cuff, but the question mark has just
+// the right shape.
 class GameLevel1027 final : public BaseGameMode {
   void InitEvent() override {
     WireButtons(Require("Items"), {this, [this](Node& item) { ShowWrongAt(item); }});
+    // What lies about can be picked up and tried on him, and is just as wrong.
+    for (auto path : {"Items/Banana", "Items/Plunger", "Items/Crab", "Items/Parrot"}) drop.Watch(Require(path));
+    drop.Onto(Require("Items/role"), [this](Node& item) { ShowWrongAt(item); });
     wenhao = Require("title/wenhao");
     LoosenWord(*wenhao).onEndDragCB = {this, &GameLevel1027::OnDragEnd};
   }
@@ -34,6 +38,7 @@ class GameLevel1027 final : public BaseGameMode {
   }
 
   Ref<Node> wenhao;
+  DropWindow drop{this};
 };
 REGISTER_COMPONENT(GameLevel1027);
 

@@ -40,10 +40,14 @@ class GameLevel1029 final : public BaseGameMode {
 
   void OnDragEnd(Node& item) {
     if (isPlay) return;
-    // The fizzing bottle's first release is taken for the end of the shaking, and gives the boy his idea.
-    if (item.name == "teshupingzi" && std::exchange(isFirstExture, false))
-      roleList[kWaiting]->Require<SkeletonView>().Play("eager", true);
-    else
+    // The fizzing bottle's first release is taken for the end of the shaking, and gives the boy his idea. He takes it
+    // for a step forward: "Let me!", and the plan shows in his thought.
+    if (item.name == "teshupingzi" && std::exchange(isFirstExture, false)) {
+      auto& boy = roleList[kWaiting]->Require<SkeletonView>();
+      boy.Play("eager");
+      boy.Queue("beckon", true);
+      Utils::PlayAudio("other/letmedo");
+    } else
       drop.Open(item);
   }
 
