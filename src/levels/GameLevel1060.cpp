@@ -15,6 +15,7 @@ class GameLevel1060 final : public BaseGameMode {
     BtnTu->SetClickCallback(this, &GameLevel1060::ClickTu);
     dragItemPosYNotBack = role->Add<DragItemPosYNotBack>();
     dragItemPosYNotBack->onDragCB = {this, &GameLevel1060::OnPull};
+    dragItemPosYNotBack->pointerDownCB = {this, [] { Utils::PlayAudio("Level1060/ribbit"); }};
     items = WireButtons(Require("bg/Items"), {this, [this](Node& item) { ShowWrongAt(item); }});
   }
 
