@@ -6,6 +6,7 @@ void TemplateBoundLevel::Describe(ClassInfo& info) {
   BaseGameMode::Describe(info);
   info.Operation("Success", &TemplateBoundLevel::Success);
   info.Operation("ShowError", &TemplateBoundLevel::ShowError);
+  info.Operation("OnGameEnd", &TemplateBoundLevel::OnGameEnd);
 }
 
 void TemplateBoundClickLevel::Describe(ClassInfo& info) {

@@ -4,8 +4,8 @@
 
 namespace Tolvan {
 
-// A level whose whole puzzle is its template, which binds its buttons and events to `Success` and `ShowError`.
-// See content/levels/families/trick.yaml.
+// A level whose whole puzzle is its template, which binds its buttons and events to `Success` and `ShowError`, and
+// to `OnGameEnd` where the winning tap should block input at once. See content/levels/families/trick.yaml.
 class TemplateBoundLevel : public BaseGameMode {
  public:
   static void Describe(ClassInfo& info);
