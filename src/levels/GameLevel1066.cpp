@@ -7,6 +7,7 @@ namespace Tolvan {
 // vine, so both break under him; only the metal pole holds.
 class GameLevel1066 final : public BaseGameMode {
   using Step = void (GameLevel1066::*)();
+  static constexpr float kStageHalfWidth = 352, kStageBottom = -470, kStageTop = 350;
 
   void InitEvent() override {
     xiangjiao = Require("bg/xiangjiao");
@@ -27,9 +28,12 @@ class GameLevel1066 final : public BaseGameMode {
     CallRepeating(&GameLevel1066::SetLineTrueFalse, 1, 1.5f);
   }
 
-  // While he is falling nothing is judged: the item goes back to where it was picked up.
+  // While he is falling nothing is judged, and nothing may be left off the stage where no finger finds it again: the
+  // item goes back to where it was picked up.
   void OnRelease(Node& item) {
-    if (isPlay) return item.Require<DragItemToPosition>().ResetPosition();
+    const Vec2 onStage = item.anchoredPosition + itemRoot->anchoredPosition;
+    const bool lost = std::abs(onStage.x) > kStageHalfWidth || onStage.y < kStageBottom || onStage.y > kStageTop;
+    if (isPlay || lost) return item.Require<DragItemToPosition>().ResetPosition();
     drop.Open(item);
   }
 

@@ -55,7 +55,7 @@ class GameLevel1069 final : public BaseGameMode {
     xianshiqi1->SetActive(false);
     xianshiqi2->SetActive(true);
     SkeletonMeinu->Play("animation", true);
-    Require<SkeletonView>("Grandpa").Play("cheer", true);
+    Require<SkeletonView>("Grandma").Play("cheer", true);
     Utils::PlayAudio("Level1069/theme");
     if (Win()) CompleteAfter(1);
   }
