@@ -125,9 +125,10 @@ class GameLevel1066 final : public BaseGameMode {
   Routine Blink() {
     Node& monkey = SkeletonHouZi->GetNode();
     co_await Seconds(1.5f);
-    for (bool shown : {false, true, false, true}) {
+    monkey.SetActive(false);
+    for (bool shown : {true, false, true}) {
+      co_await Seconds(0.2f);
       monkey.SetActive(shown);
-      if (!shown) co_await Seconds(0.2f);
     }
   }
 
