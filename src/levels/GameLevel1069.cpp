@@ -52,12 +52,13 @@ class GameLevel1069 final : public BaseGameMode {
   }
 
   void SetIsFinish() {
+    if (!Win()) return;
     xianshiqi1->SetActive(false);
     xianshiqi2->SetActive(true);
     SkeletonMeinu->Play("animation", true);
     Require<SkeletonView>("Grandma").Play("cheer", true);
     Utils::PlayAudio("Level1069/theme");
-    if (Win()) CompleteAfter(1);
+    CompleteAfter(1);
   }
 
   void ClickYaoKong() {
