@@ -1,0 +1,101 @@
+#include "levels/Level.h"
+#include "mechanics/drag/SwipeDrags.h"
+
+namespace Tolvan {
+
+// The television is unplugged: roll it aside with a brisk swipe and plug it in at the socket behind it. The remote
+// cannot help a set without power.
+class GameLevel1069 final : public BaseGameMode {
+  static constexpr float kSwipe = 30;
+
+  void InitEvent() override {
+    temp = Require("temp");
+    xianshiqi1 = Require("temp/xianshiqi1");
+    xianshiqi2 = Require("xianshiqi2");
+    chazuo = Require("temp/chazuo");
+    xian1 = Require("temp/chazuo/xian1");
+    xian2 = Require("temp/chazuo/xian2");
+    yaokong = Require("yaokong");
+    yaokong1 = Require("yaokong/Yaokong");
+    yaokong2 = Require("yaokong/Yaokong1");
+    SkeletonXianShiQi = Require<SkeletonView>("temp/xianshiqi1/SkeletonXianShiQi");
+    SkeletonMeinu = Require<SkeletonView>("xianshiqi2/SkeletonMeinv");
+
+    dragItem = temp->Add<DragItemX>();
+    dragItem->distance = kSwipe;
+    dragItem->isRevers = false;
+    dragItem->onEndDragCB = {this, &GameLevel1069::OnSwiped};
+
+    chazuo->Require<AButton>().SetClickCallback(this, &GameLevel1069::ClickChaZuo);
+    auto& socketDrag = chazuo->Add<DragItemX>();
+    socketDrag.distance = -10;
+    socketDrag.isRevers = true;
+    socketDrag.onEndDragCB = {this, &GameLevel1069::ClickChaZuo};
+    yaokong->Require<AButton>().SetClickCallback(this, &GameLevel1069::ClickYaoKong);
+  }
+
+  void OnSwiped() {
+    if (dragItem->dataValue.x <= 0) return;
+    chazuo->SetParent(&Require("tempPos"));
+    Tweens::LocalMoveX(*xianshiqi1, 104, 0.5f);
+    dragItem->SetEnabled(false);
+    Utils::PlayAudio("Level1069/roll");
+  }
+
+  void ClickChaZuo() {
+    xian1->SetActive(true);
+    xian2->SetActive(false);
+    SkeletonXianShiQi->GetNode().SetActive(true);
+    SkeletonXianShiQi->Play("animation").OnComplete({this, &GameLevel1069::SetIsFinish});
+    Utils::PlayAudio("Level1069/plug");
+    Utils::PlayAudio("Level1069/static");
+  }
+
+  void SetIsFinish() {
+    if (!Win()) return;
+    xianshiqi1->SetActive(false);
+    xianshiqi2->SetActive(true);
+    SkeletonMeinu->Play("animation", true);
+    Require<SkeletonView>("Grandma").Play("cheer", true);
+    Utils::PlayAudio("Level1069/theme");
+    CompleteAfter(1);
+  }
+
+  void ClickYaoKong() {
+    if (isPlay) return;
+    RunRoutine(PlayAnimation());
+    RunRoutine(ShowError(Require("errorPos")));
+  }
+
+  // The button goes down, up, down and up again.
+  Routine PlayAnimation() {
+    isPlay = true;
+    ShowPressed(true);
+    co_await Seconds(0.1f);
+    ShowPressed(false);
+    co_await Seconds(0.1f);
+    ShowPressed(true);
+    co_await Seconds(0.1f);
+    ShowPressed(false);
+    isPlay = false;
+  }
+
+  void ShowPressed(bool pressed) {
+    yaokong1->SetActive(!pressed);
+    yaokong2->SetActive(pressed);
+    if (pressed) Utils::PlayAudio("Level1069/beep");
+  }
+
+  Routine ShowError(Ref<Node> at) {
+    co_await Seconds(0.3f);
+    ShowWrongAt(*at);
+  }
+
+  Ref<Node> temp, xianshiqi1, xianshiqi2, chazuo, xian1, xian2, yaokong, yaokong1, yaokong2;
+  Ref<SkeletonView> SkeletonXianShiQi, SkeletonMeinu;
+  Ref<DragItemX> dragItem;
+  bool isPlay = false;
+};
+REGISTER_COMPONENT(GameLevel1069);
+
+}  // namespace Tolvan

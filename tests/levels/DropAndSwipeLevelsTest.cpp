@@ -1,0 +1,45 @@
+#include "engine/animation/SkeletonView.h"
+#include "support/GameTest.h"
+
+using namespace Tolvan;
+
+namespace {
+
+class DropAndSwipeLevelsTest : public GameTest {
+ protected:
+  static const std::string& Playing(std::string_view path) {
+    return Playtest::Session::LevelRoot()->Require<SkeletonView>(path).CurrentAnimation();
+  }
+};
+
+TEST_F(DropAndSwipeLevelsTest, TheStarLookGoesOnInEitherOrderAndAWrongThingBetweenKeepsTheFirst) {
+  Game().OpenLevel(1065);
+  Play("drag Items/qunzi to SkeleonRole then expect hidden Items/qunzi");
+  EXPECT_EQ(Playing("SkeleonRole"), "animation2");
+  Play("drag Items/Teapot to SkeleonRole then expect cross");
+  EXPECT_EQ(Playing("SkeleonRole"), "animation2");
+  Play("drag Items/tuoba to SkeleonRole then expect complete");
+  EXPECT_EQ(Game().crosses, 1);
+}
+
+TEST_F(DropAndSwipeLevelsTest, NothingIsJudgedWhileTheMonkeyClimbsEvenTheClimbThatWins) {
+  Game().OpenLevel(1066);
+  // The pole let go of during a fall goes back and counts for nothing; after the fall it holds.
+  Play("drag bg/Items/shuzhi to bg/tizi/box then wait 0.3 then drag bg/Items/tiegan to bg/tizi/box at 2000");
+  Play("wait 0.3 then expect near bg/Items/tiegan bg/Items+(-290,0) 2 then expect cross then wait 1.5");
+  // A branch let go of while he climbs the pole neither breaks nor wins a second time.
+  Play("drag bg/Items/tiegan to bg/tizi/box at 2500 then drag bg/Items/shuzhi to bg/tizi/box at 2500");
+  Play("expect complete");
+  Game().Wait(2);
+  EXPECT_EQ(Playing("bg/SkeletonHouzi"), "animation4");
+  EXPECT_EQ(Game().crosses, 1);
+  EXPECT_EQ(Game().completions, 1);
+}
+
+TEST_F(DropAndSwipeLevelsTest, TheRemotePressedTwiceAtOnceShowsOneCross) {
+  Game().OpenLevel(1069);
+  Play("tap yaokong then tap yaokong then wait 1");
+  EXPECT_EQ(Game().crosses, 1);
+}
+
+}  // namespace
