@@ -4,6 +4,8 @@
 const {loadDefaultJapaneseParser} = require('budoux');
 
 const kMark = '\u200b';
+const kContext = '。';
+const kParticles = 'をへやはがと';
 const kUnbroken = /<[^>]*>|\{\d+\}/g;
 
 function Marked(parser, text) {
@@ -28,12 +30,23 @@ function Marked(parser, text) {
   }
   addWords(text.length);
 
+  // The parser learned from running text. At the very start of a text it lacks what came before, and there it tends
+  // to cut after the first character, so it reads each text as if a sentence had just ended.
   const ends = new Set();
-  let length = 0;
-  for (const phrase of parser.parse(words)) {
+  let length = -kContext.length;
+  for (const phrase of parser.parse(kContext + words)) {
     length += phrase.length;
-    if (length < words.length) ends.add(at[length - 1] + 1);
+    if (length > 0 && length < words.length) ends.add(at[length - 1] + 1);
   }
+  // A phrase of one kana is a slip of the parser: a particle belongs to the phrase before it, and any other kana
+  // starts the word after it.
+  const sorted = [0, ...[...ends].sort((a, b) => a - b), text.length];
+  for (let i = 1; i + 1 < sorted.length; ++i) {
+    const [from, to] = [sorted[i - 1], sorted[i]];
+    const lone = to - from === 1 && /[\u3041-\u309f\u30a1-\u30fa]/.test(text[from]);
+    if (lone) ends.delete(kParticles.includes(text[from]) && from > 0 ? from : to);
+  }
+
   let marked = '';
   for (let i = 0; i < text.length; ++i) {
     const besideSpace = /\s/.test(text[i]) || /\s/.test(text[i - 1] ?? ' ');

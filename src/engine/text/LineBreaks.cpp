@@ -16,6 +16,7 @@ constexpr float kMaybeInsideWord = 0.4f;
 bool IsHangul(char32_t c) { return (c >= 0xac00 && c <= 0xd7a3) || (c >= 0x3131 && c <= 0x318e); }
 // The middle dot and the long vowel mark are left out: Chinese borrows the one and the other is no word of its own.
 bool IsKana(char32_t c) { return (c >= 0x3041 && c <= 0x309f) || (c >= 0x30a1 && c <= 0x30fa) || c == 0x30fd; }
+bool IsHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309f; }
 bool IsHan(char32_t c) { return c >= 0x4e00 && c <= 0x9fff; }
 bool IsAmong(char32_t c, std::u32string_view set) { return set.find(c) != set.npos; }
 
@@ -26,6 +27,15 @@ float CostOfPause(std::u32string_view before) {
   if (IsAmong(mark, U".!?。！？…")) return kAfterSentence;
   if (IsAmong(mark, U",:;、，：；")) return kAfterClause;
   return kBetweenWords;
+}
+
+// The phrase ends come from a model that is least sure inside words written in hiragana alone, so there it is better
+// to end a line after a particle.
+float CostOfPhraseEnd(std::u32string_view before, char32_t next) {
+  const float pause = CostOfPause(before);
+  const char32_t last = before.back();
+  if (pause < kBetweenWords || !IsHiragana(last) || !IsHiragana(next)) return pause;
+  return IsAmong(last, U"をはがにでともへやの") ? kBetweenWords : kMaybeInsideWord;
 }
 
 std::optional<float> CostBetween(std::u32string_view before, char32_t next) {
@@ -69,11 +79,13 @@ std::vector<std::optional<float>> BreakCosts(std::u32string_view paragraph) {
   for (size_t i = 0; i + 1 < text.size(); ++i) {
     if (allowed[i] > LINEBREAK_ALLOWBREAK) continue;
     const auto before = text.substr(0, i + 1);
-    // Japanese has no spaces between words, and its phrases are marked for it instead.
+    // Japanese has no spaces between words, and its phrases are marked for it instead; punctuation ends one anyway.
     if (!japanese)
       costs[at[i]] = CostBetween(before, text[i + 1]);
-    else if (endsPhrase[i] || text[i] == ' ')
+    else if (text[i] == ' ' || CostOfPause(before) < kBetweenWords)
       costs[at[i]] = CostOfPause(before);
+    else if (endsPhrase[i])
+      costs[at[i]] = CostOfPhraseEnd(before, text[i + 1]);
   }
   costs[at.back()] = 0;
   return costs;

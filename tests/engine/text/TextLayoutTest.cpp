@@ -56,6 +56,13 @@ TEST_F(TextLayoutTest, BreaksJapaneseOnlyBetweenPhrasesAndAtSpaces) {
        "シマウマ1頭と、|ここの干し草は|おいしいと|聞いたロバ1頭。"},
       {"シマウマ1頭と、/ここの/干し草は/おいしいと/聞いた/ロバ1頭。", 11,
        "シマウマ1頭と、ここの|干し草はおいしいと|聞いたロバ1頭。"},
+      // After punctuation a line may end without a mark.
+      {"小さな/歯でかじった、のぞき穴。", 10, "小さな歯でかじった、|のぞき穴。"},
+      // Phrase ends between two hiragana are the least sure: a line rather ends after punctuation or a particle.
+      {"じゃんけん/ぽん！/おば/あちゃんの/おやつを/全部/もら/おう。", 9,
+       "じゃんけんぽん！|おばあちゃんの|おやつを全部|もらおう。"},
+      {"じゃんけん/ぽん！/おば/あちゃんの/おやつを/全部/もら/おう。", 11,
+       "じゃんけんぽん！|おばあちゃんの|おやつを全部もらおう。"},
       // Unmarked Japanese breaks at spaces alone.
       {"数字を1にして OKをタップ", 9, "数字を1にして|OKをタップ"},
       // No line starts with a closing bracket, even after a phrase's end.
