@@ -5,7 +5,11 @@ const {loadDefaultJapaneseParser} = require('budoux');
 
 const kMark = '\u200b';
 const kContext = '。';
-const kParticles = 'をへやはがと';
+// Particles that follow a word, the first few of them never start one.
+const kParticles = 'をへやはがとにでものね';
+const kTrailing = kParticles.slice(0, 6);
+const kKana = /^[\u3041-\u309f\u30a1-\u30fa]+$/;
+const kHiragana = /^[\u3041-\u309f]+$/;
 const kUnbroken = /<[^>]*>|\{\d+\}/g;
 
 function Marked(parser, text) {
@@ -38,13 +42,17 @@ function Marked(parser, text) {
     length += phrase.length;
     if (length > 0 && length < words.length) ends.add(at[length - 1] + 1);
   }
-  // A phrase of one kana is a slip of the parser: a particle belongs to the phrase before it, and any other kana
-  // starts the word after it.
+  // The parser slips most on words in kana. A phrase of one kana is no phrase: a particle belongs to the phrase
+  // before it, and any other kana starts the word after it. A phrase of two hiragana that ends in no particle, such as
+  // the おば of おばあちゃん, is the start of a word that goes on in hiragana.
   const sorted = [0, ...[...ends].sort((a, b) => a - b), text.length];
   for (let i = 1; i + 1 < sorted.length; ++i) {
-    const [from, to] = [sorted[i - 1], sorted[i]];
-    const lone = to - from === 1 && /[\u3041-\u309f\u30a1-\u30fa]/.test(text[from]);
-    if (lone) ends.delete(kParticles.includes(text[from]) && from > 0 ? from : to);
+    const phrase = text.slice(sorted[i - 1], sorted[i]);
+    if (phrase.length === 1 && kKana.test(phrase))
+      ends.delete(kTrailing.includes(phrase) && i > 1 ? sorted[i - 1] : sorted[i]);
+    else if (phrase.length === 2 && kHiragana.test(phrase) && !kParticles.includes(phrase[1]) &&
+             kHiragana.test(text[sorted[i]]))
+      ends.delete(sorted[i]);
   }
 
   let marked = '';
