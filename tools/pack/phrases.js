@@ -5,7 +5,7 @@ const {loadDefaultJapaneseParser} = require('budoux');
 
 const kMark = '\u200b';
 const kContext = '。';
-// Particles that follow a word, the first few of them never start one.
+// Particles, which end a phrase; a lone one of the first six most likely belongs to the word before it.
 const kParticles = 'をへやはがとにでものね';
 const kTrailing = kParticles.slice(0, 6);
 const kKana = /^[\u3041-\u309f\u30a1-\u30fa]+$/;
