@@ -52,6 +52,8 @@ TEST_F(TextLayoutTest, BreaksJapaneseOnlyBetweenPhrasesAndAtSpaces) {
        "運転士は雪にうもれた|子トナカイを助けていた。|初めての遅れに、|みんな大拍手！"},
       {"（タップで/閉じる）、/郵便受けの/チラシを/タップ。/残りは/点滅する/丸が/目印です。", 8,
        "（タップで|閉じる）、|郵便受けの|チラシをタップ。|残りは点滅する|丸が目印です。"},
+      {"上の/階の/ミアが/探す/「ヒメ」は、/うちの/クッキー。/家も/名前も/晩ごはんも/2つずつ！", 9,
+       "上の階のミアが探す|「ヒメ」は、うちの|クッキー。家も|名前も晩ごはんも|2つずつ！"},
       {"シマウマ1頭と、/ここの/干し草は/おいしいと/聞いた/ロバ1頭。", 8,
        "シマウマ1頭と、|ここの干し草は|おいしいと|聞いたロバ1頭。"},
       {"シマウマ1頭と、/ここの/干し草は/おいしいと/聞いた/ロバ1頭。", 11,
@@ -61,8 +63,7 @@ TEST_F(TextLayoutTest, BreaksJapaneseOnlyBetweenPhrasesAndAtSpaces) {
       // Phrase ends between two hiragana are the least sure: a line rather ends after punctuation or a particle.
       {"じゃんけん/ぽん！/おば/あちゃんの/おやつを/全部/もら/おう。", 9,
        "じゃんけんぽん！|おばあちゃんの|おやつを全部|もらおう。"},
-      {"じゃんけん/ぽん！/おば/あちゃんの/おやつを/全部/もら/おう。", 11,
-       "じゃんけんぽん！|おばあちゃんの|おやつを全部もらおう。"},
+      {"いつも/おば/あちゃんの/家で/遊ぶ", 11, "いつもおばあちゃんの|家で遊ぶ"},
       // Unmarked Japanese breaks at spaces alone.
       {"数字を1にして OKをタップ", 9, "数字を1にして|OKをタップ"},
       // No line starts with a closing bracket, even after a phrase's end.
