@@ -209,7 +209,11 @@ TEST_F(PackerTest, MarksWhereJapanesePhrasesEndInBothTables) {
         "sign: {en: a, tw: a, kr: a, jp: a}\n"
         "closing: {en: Hay, tw: 草, kr: 풀, jp: ここの干し草はおいしい}");
   Write("tables/levels.yaml", "1001: icon:melon");
-  Write("ui/texts/all.yaml", "a: {en: a, tw: 初めての遊び, kr: 처음, jp: <#ff0000>初めての</color>遊び}");
+  // The marker's slips at the start of a text, on a lone particle and inside a word in hiragana are mended.
+  Write("ui/texts/all.yaml",
+        "a: {en: a, tw: 初めての遊び, kr: 처음, jp: <#ff0000>初めての</color>遊び}\n"
+        "b: {en: a, tw: a, kr: a, jp: はかりに乗る}\nc: {en: a, tw: a, kr: a, jp: 足もとへ動かそう}\n"
+        "d: {en: a, tw: a, kr: a, jp: がんばれ、おばあちゃん！}");
   ASSERT_THAT(Run(), IsEmpty());
 
   std::map<std::string, std::string> japanese;
@@ -219,6 +223,10 @@ TEST_F(PackerTest, MarksWhereJapanesePhrasesEndInBothTables) {
   EXPECT_EQ(japanese["10012"], "ここの\u200b干し草は\u200bおいしい");
   EXPECT_EQ(ReadJson("Localization/Table2-jp.json")["a"], "<#ff0000>初めての\u200b</color>遊び");
   EXPECT_EQ(ReadJson("Localization/Table2-tw.json")["a"], "初めての遊び");
+  const Json table = ReadJson("Localization/Table2-jp.json");
+  EXPECT_EQ(table["b"], "はかりに\u200b乗る");
+  EXPECT_EQ(table["c"], "足もとへ\u200b動かそう");
+  EXPECT_EQ(table["d"], "がんばれ、\u200bおばあちゃん！");
 }
 
 TEST_F(PackerTest, WritesOnlyWhatChangedAndRemovesOnlyItsOwn) {
