@@ -38,17 +38,20 @@ install_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
-install_icons() {
-  local icons=@iconify-json/fluent-emoji-flat pinned
-  pinned=$(sed -n "s|.*\"$icons\": \(\".*\"\).*|\1|p" "$project/package.json")
-  grep -qsF "\"version\": $pinned" "$project/node_modules/$icons/package.json" && return
-  echo "Installing with npm, into node_modules: $icons"
+# What the packer reads from npm: the icon set and the Japanese phrase breaker, each at the version package.json pins.
+install_node_packages() {
+  local name version missing=()
+  while read -r name version; do
+    grep -qsF "\"version\": $version" "$project/node_modules/$name/package.json" || missing+=("$name")
+  done < <(sed -n 's|^ *"\([^"]*\)": \("[0-9][^"]*"\),\?$|\1 \2|p' "$project/package.json")
+  ((${#missing[@]})) || return 0
+  echo "Installing with npm, into node_modules: ${missing[*]}"
   (cd "$project" && npm install --no-package-lock --ignore-scripts --no-audit --no-fund)
 }
 
 set_up() {
   install_packages
-  install_icons
+  install_node_packages
 }
 
 # build FOLDER SANITIZE TARGET...

@@ -16,7 +16,7 @@ std::vector<std::string> Run(const Paths& paths) {
 
   Output output(paths.assets);
   Pictures pictures(content, icons, output, problems);
-  Texts texts(content, problems);
+  Texts texts(content, paths.phrases, problems);
   PackTables(content, pictures, texts, output, problems);
   Templates templates(content, pictures, texts, output, problems);
   texts.Write(output);

@@ -8,6 +8,8 @@ namespace Pack {
 
 struct Paths {
   std::filesystem::path content, icons, assets;
+  // The script that marks phrases in Japanese.
+  std::filesystem::path phrases;
 };
 
 // Packs all that can be packed, and returns what it refused as "file:line: what". No World may exist.

@@ -47,7 +47,7 @@ class TablePacker {
     Write("Game_Pack", Json::array({row}), pack.source);
     for (const auto& [name, language] : kTextTables) {
       Json rows = Json::array();
-      for (const auto& [id, text] : texts_) rows.push_back({{"id", id}, {"text", Texts::In(language, *text)}});
+      for (const auto& [id, text] : texts_) rows.push_back({{"id", id}, {"text", strings_.In(language, *text)}});
       Write(fmt::format("Localization_Text_{}", name), rows, list.source);
     }
     output_.WriteJson("Assets/Adr/Atlas/AllLevelIcon.spriteatlasv2", {{"sprites", icons_}}, list.source);

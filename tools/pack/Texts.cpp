@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "pack/Phrases.h"
+
 namespace Pack {
 namespace {
 
@@ -12,27 +14,37 @@ std::string KeyOf(const ContentFile& file, std::string_view name) {
   return fmt::format("{}.{}", level.empty() ? FolderOf(file.path) : level, name);
 }
 
+// As written in the content.
+std::string Written(const char* language, const Value& text) {
+  const Value* member = text.Find(language);
+  return member ? member->text : "";
+}
+
 void Check(const Value& text) {
   for (const Value& member : text.Members())
     if (std::ranges::find(kLanguages, member.key) == kLanguages.end())
       throw Problem(member.source, "unknown language \"{}\" (inside braces, a text with a comma needs quotes)",
                     member.key);
   for (const char* language : kLanguages)
-    if (Texts::In(language, text).empty())
+    if (Written(language, text).empty())
       throw Problem(text.source, "the text \"{}\" is missing in {}", text.key, language);
 }
 
 }  // namespace
 
-Texts::Texts(const Content& content, Problems& problems) : content_(content) {
+Texts::Texts(const Content& content, const std::filesystem::path& phrases, Problems& problems) : content_(content) {
+  std::vector<std::string> japanese;
   for (const ContentFile* file : content.All(Role::Texts))
     for (const Value& text : file->yaml.items) {
       problems.Attempt([&] { Check(text); });
+      japanese.push_back(Written("jp", text));
       // The level table has these; they join the string table only when a template asks for them.
       if (!LevelOf(file->path).empty() && std::ranges::count(kLevelTexts, text.key)) continue;
       const auto [entry, isNew] = table_.emplace(KeyOf(*file, text.key), &text);
       if (!isNew) problems.Add({text.source, "the text \"{}\" is also at {}", text.key, entry->second->source.Text()});
     }
+  std::erase(japanese, "");
+  japanese_ = MarkJapanesePhrases(japanese, phrases);
 }
 
 std::string Texts::Require(std::string_view name, Source source) {
@@ -53,9 +65,11 @@ void Texts::Write(Output& output) const {
   }
 }
 
-std::string Texts::In(const char* language, const Value& text) {
-  const Value* member = text.Find(language);
-  return member ? member->text : "";
+std::string Texts::In(const char* language, const Value& text) const {
+  std::string written = Written(language, text);
+  if (std::string_view(language) != "jp") return written;
+  const auto marked = japanese_.find(written);
+  return marked == japanese_.end() ? written : marked->second;
 }
 
 }  // namespace Pack

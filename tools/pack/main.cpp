@@ -9,7 +9,7 @@
 int main(int argc, char** argv) try {
   const std::filesystem::path project = QARINDEL_SOURCE_DIR;
   Pack::Paths paths{project / "content", project / "node_modules/@iconify-json/fluent-emoji-flat/icons.json",
-                    Engine::ProgramFolder() / "assets"};
+                    Engine::ProgramFolder() / "assets", project / "tools/pack/phrases.js"};
   std::vector<std::string> words;
 
   CLI::App app("Packs the content into the assets that the game loads.");

@@ -23,8 +23,9 @@ TextLayout::TextLayout(const RichText& text, Typeface& face) {
     const auto costs = BreakCosts(paragraph);
     const size_t first = glyphs_.size();
     for (size_t i = 0; i < paragraph.size(); ++i) {
+      if (paragraph[i] == kPhraseEnd) continue;
       const char32_t character = std::max(paragraph[i], U' ');
-      if (i > 0) pen += face.Kerning(paragraph[i - 1], character);
+      if (glyphs_.size() > first) pen += face.Kerning(glyphs_.back().character, character);
       glyphs_.push_back({character, text.colors[begin + i], pen, pen + face.Advance(character), costs[i]});
       pen = glyphs_.back().end;
     }

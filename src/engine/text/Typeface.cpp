@@ -7,6 +7,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/scene/World.h"
+#include "engine/text/LineBreaks.h"
 
 namespace Engine {
 namespace {
@@ -86,6 +87,8 @@ Typeface::Typeface(int index) : handle_(std::make_unique<Handle>(index)) {}
 Typeface::~Typeface() = default;
 
 float Typeface::Advance(char32_t character) {
+  // The font has no glyph for it, and would measure the box that it draws for a missing one.
+  if (character == kPhraseEnd) return 0;
   const auto [entry, isNew] = advances_.try_emplace(character);
   if (TTF_Font* font = isNew ? handle_->Sized(kMeasuringSize) : nullptr) {
     int advance = 0;

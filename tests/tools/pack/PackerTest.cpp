@@ -45,7 +45,8 @@ class PackerTest : public testing::Test {
     Write("levels/" + id + "/template.yaml", "text: t:sign");
   }
   std::vector<std::string> Run() {
-    return Pack::Run({folder.Path() / "content", folder.Path() / "icons.json", assets});
+    return Pack::Run({folder.Path() / "content", folder.Path() / "icons.json", assets,
+                      QARINDEL_SOURCE_DIR "/tools/pack/phrases.js"});
   }
   std::string Read(const std::string& address) { return Engine::ReadFile(assets / address).value_or("missing"); }
   Json ReadJson(const std::string& address) { return Json::parse(Read(address)); }
@@ -198,6 +199,34 @@ TEST_F(PackerTest, DerivesTheTablesFromTheLevelOrder) {
   Json unlisted = ReadJson("Assets/Adr/Template/UI/Levels/Level1003.template");
   EXPECT_EQ(unlisted["components"], Json::parse(R"({"Label": {"text": "1003.sign"}, "LabelLocalize": {}})"));
   EXPECT_EQ(ReadJson("Localization/Table2-kr.json")["1003.sign"], "한");
+}
+
+TEST_F(PackerTest, MarksWhereJapanesePhrasesEndInBothTables) {
+  AddLevel("1001");
+  Write("levels/1001/texts.yaml",
+        "title: {en: a, tw: a, kr: a, jp: a}\nquestion: {en: a, tw: a, kr: a, jp: a}\n"
+        "tip: {en: a, tw: a, kr: a, jp: a}\nanswer: {en: a, tw: a, kr: a, jp: a}\n"
+        "sign: {en: a, tw: a, kr: a, jp: a}\n"
+        "closing: {en: Hay, tw: 草, kr: 풀, jp: ここの干し草はおいしい}");
+  Write("tables/levels.yaml", "1001: icon:melon");
+  // The marker's slips at the start of a text, on a lone particle and inside a word in hiragana are mended.
+  Write("ui/texts/all.yaml",
+        "a: {en: a, tw: 初めての遊び, kr: 처음, jp: <#ff0000>初めての</color>遊び}\n"
+        "b: {en: a, tw: a, kr: a, jp: はかりに乗る}\nc: {en: a, tw: a, kr: a, jp: 足もとへ動かそう}\n"
+        "d: {en: a, tw: a, kr: a, jp: がんばれ、おばあちゃん！}");
+  ASSERT_THAT(Run(), IsEmpty());
+
+  std::map<std::string, std::string> japanese;
+  for (Json table = ReadJson("Assets/Adr/Config/Localization_Text_JpCfg.json");
+       Json & text : table["localization_text_jp"])
+    japanese[text["id"].dump()] = text["text"];
+  EXPECT_EQ(japanese["10012"], "ここの\u200b干し草は\u200bおいしい");
+  EXPECT_EQ(ReadJson("Localization/Table2-jp.json")["a"], "<#ff0000>初めての\u200b</color>遊び");
+  EXPECT_EQ(ReadJson("Localization/Table2-tw.json")["a"], "初めての遊び");
+  const Json table = ReadJson("Localization/Table2-jp.json");
+  EXPECT_EQ(table["b"], "はかりに\u200b乗る");
+  EXPECT_EQ(table["c"], "足もとへ\u200b動かそう");
+  EXPECT_EQ(table["d"], "がんばれ、\u200bおばあちゃん！");
 }
 
 TEST_F(PackerTest, WritesOnlyWhatChangedAndRemovesOnlyItsOwn) {
