@@ -24,6 +24,7 @@ class GameLevel1096 final : public BaseGameMode {
 
   void Dropped(Node& item) {
     isStart = true;
+    released = item;
     curDragItem = item.Require<DragItemToPosition>();
     if (item.name == "success") {
       const Vec2 off = glm::abs(item.anchoredPosition - rectPos->anchoredPosition);
@@ -48,10 +49,11 @@ class GameLevel1096 final : public BaseGameMode {
     drag.SetEnabled(true);
   }
 
+  // Only what was let go is judged: the letter waiting in the box is not posted again by another drop.
   void TriggerStay(Collider& other) {
-    if (!isStart) return;
-    isStart = false;
     Node& item = other.GetNode();
+    if (!isStart || &item != released.Get()) return;
+    isStart = false;
     if (item.name != "canmove") return;
     isTrigger = true;
     item.SetPosition(Obj_box->Position());
@@ -90,7 +92,7 @@ class GameLevel1096 final : public BaseGameMode {
     Tweens::Scale(heart, 1, 0.3f).Ease(Ease::OutBack);
   }
 
-  Ref<Node> ItemRoot, Obj_pos, Obj_box, rectPos;
+  Ref<Node> ItemRoot, Obj_pos, Obj_box, rectPos, released;
   std::vector<Ref<AButton>> items;
   Ref<DragItemToPosition> curDragItem;
   Vec2 letterHome{0};
