@@ -36,6 +36,7 @@ class GameLevel1093 final : public BaseGameMode {
       skeletonGui->Queue("animation6");
       skeletonNiao->Queue("animation7", false, 0.8f);
       if (!Win()) return;
+      CallLater([] { Utils::PlayAudio("Level1093/tweet"); }, 0.8f);
       CallLater([] { Utils::PlayAudio("Level1093/party"); }, 1.4f);
       CompleteAfter(2);
     }
