@@ -1,0 +1,73 @@
+#include "engine/ui/Slider.h"
+#include "support/GameTest.h"
+
+using namespace Tolvan;
+
+namespace {
+
+using HouseholdLevelsTest = GameTest;
+
+TEST_F(HouseholdLevelsTest, TheRadioPlaysFromHalfVolumeAndThenTurnsItselfUp) {
+  Game().OpenLevel(1092);
+  auto& slider = Game().LevelRoot()->Require<Slider>("bg/Obj_yinliang/Slider");
+  Play("tap bg/Btn_yinxiang then tap bg/Obj_yinliang/Slider/Track+(-20,0) then wait 0.5");
+  EXPECT_LT(slider.Value(), 0.5f);
+  EXPECT_FALSE(Game().Level()->IsWon());
+  Play("tap bg/Obj_yinliang/Slider/Track+(10,0) then wait 0.5");
+  EXPECT_TRUE(Game().Level()->IsWon());
+  EXPECT_FLOAT_EQ(slider.Value(), 1);
+  EXPECT_TRUE(slider.onValueChanged.IsEmpty());
+  Play("expect complete");
+}
+
+TEST_F(HouseholdLevelsTest, AChunkComesBackWholeFromBeyondTheBarOrFromCellsAlreadyFilled) {
+  Game().OpenLevel(1094);
+  Node& level = *Game().LevelRoot();
+  const int fixed = level.Require("bg2/Obj_content").ChildCount();
+  // Above the top row.
+  Play("drag Items/L to bg2/Obj_content+(72,330) then wait 0.5");
+  EXPECT_EQ(level.Require("Items/L").ChildCount(), 4);
+  Play("expect near Items/L (-240,-300) 2");
+  Play("drag Items/T to bg2/Obj_content+(252,216) then wait 0.5");
+  EXPECT_EQ(level.Require("bg2/Obj_content").ChildCount(), fixed + 4);
+  // The T is in; the J cannot go over it.
+  Play("drag Items/J to bg2/Obj_content+(288,252) then wait 0.5");
+  EXPECT_EQ(level.Require("Items/J").ChildCount(), 4);
+  Play("drag Items/L to bg2/Obj_content+(72,108) then drag Items/J to bg2/Obj_content+(360,108) then expect complete");
+}
+
+TEST_F(HouseholdLevelsTest, ThePostboxReturnsTheLetterItTookWhateverIsLetGoMeanwhile) {
+  Game().OpenLevel(1096);
+  Play("drag bg/Items/canmove to bg/Obj_box at 3000 then drag bg/Items/Coin to (0,0) at 3000");
+  Play("expect cross then wait 0.5");
+  Play("expect near bg/Items/canmove (-60,-200) 2");
+  EXPECT_EQ(Game().crosses, 1);
+
+  // Stamped while the letter is still in the box: posted, and not returned.
+  Game().OpenLevel(1096);
+  const int crosses = Game().crosses;
+  Node& letter = Game().LevelRoot()->Require("bg/Items/canmove");
+  Node& stamp = Game().LevelRoot()->Require("bg/Items/success");
+  Play("drag bg/Items/canmove to bg/Obj_box at 3000 then drag bg/Items/success to bg/Obj_pos at 3000");
+  Play("expect complete then wait 1");
+  EXPECT_EQ(Game().crosses, crosses);
+  EXPECT_EQ(stamp.Parent(), &letter);
+}
+
+TEST_F(HouseholdLevelsTest, TheCurtainOpensOnceHoweverOftenItIsTouched) {
+  Game().OpenLevel(1098);
+  Play("tap bg/Obj_chuanglian then tap (0,160) then swipe (0,160) left then expect complete");
+  Node& level = *Game().LevelRoot();
+  EXPECT_TRUE(level.Require("bg/Obj_mao1").IsActive());
+  EXPECT_FALSE(level.Require("Obj_yu").IsActive());
+}
+
+TEST_F(HouseholdLevelsTest, AnsweringBeforeThePokeHasPlayedOutShowsNoCross) {
+  Game().OpenLevel(1100);
+  Play("tap okBtn then drag Items/Handle to Items/Handle+(400,0) to Items/Handle+(-100,0) at 1500");
+  Play("expect complete then wait 2");
+  EXPECT_EQ(Game().crosses, 0);
+  EXPECT_NEAR(Game().LevelRoot()->Require("Items/Handle").anchoredPosition.x, 101, 0.01f);
+}
+
+}  // namespace
