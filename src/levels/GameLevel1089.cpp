@@ -95,6 +95,13 @@ class GameLevel1089 final : public BaseGameMode {
   void ClickKuLou() { ShowError(Btn_kulou->GetNode()); }
   void ClickMaozi() {}
 
+  // Puts the hat, the spyglass and the boot back where they started.
+  void ResetPos() {
+    Require("Items/hand").anchoredPosition = {-11.3f, 10};
+    Require("Items/foot").anchoredPosition = {-143, -174.5f};
+    Obj_maozi1->anchoredPosition = {-112, 160};
+  }
+
   void ShowError(Node& node) { ShowWrongAt(node, {.block = false}); }
   void Success() { ShowRightAndComplete(); }
 
