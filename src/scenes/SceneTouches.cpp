@@ -1,0 +1,120 @@
+#include "scenes/SceneTouches.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/Utils.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipAnimation.h"
+#include "engine/animation/Tween.h"
+#include "engine/ui/Image.h"
+#include "mechanics/drag/DragItem.h"
+#include "ui/framework/AButton.h"
+
+namespace Tolvan {
+namespace {
+
+// What a finger covers: a place smaller than this is answered as if it were this large.
+constexpr float kFinger = 88;
+constexpr float kWiggleSeconds = 0.5f, kWiggleDegrees = 12, kWiggleSwings = 3;
+
+void Replay(Node& effect, Vec2 world) {
+  effect.SetPosition(world);
+  effect.SetActive(true);
+  effect.Require<ClipAnimation>().Play();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(DragNudge);
+REGISTER_COMPONENT(SceneTouches);
+REGISTER_COMPONENT(DragTaps);
+
+void DragNudge::Describe(ClassInfo& info) {
+  Component::Describe(info);
+  info.Field("place", &DragNudge::place);
+}
+
+bool DragNudge::IsWaiting() const {
+  const auto* drag = Find<DragItem>();
+  const auto* image = Find<Image>();
+  return GetNode().IsActiveInTree() && drag && drag->IsEnabled() && image && image->IsEnabled();
+}
+
+void SceneTouches::Init(Node& puffNode, Node& glanceNode) {
+  puff = puffNode;
+  glance = glanceNode;
+  for (Node* effect : {&puffNode, &glanceNode}) effect->SetActive(false);
+}
+
+void SceneTouches::OnPointerClick(const PointerEvent& event) {
+  if (DragNudge* prop = PropAt(event))
+    Nudge(*prop);
+  else
+    Puff(event.WorldPosition());
+}
+
+// The prop under the finger, or the one whose place it is.
+DragNudge* SceneTouches::PropAt(const PointerEvent& event) const {
+  for (Node* node = event.pressed.Get(); node && node != &GetNode(); node = node->Parent())
+    if (auto* prop = node->Get<DragNudge>(); prop && prop->IsWaiting()) return prop;
+  const Vec2 finger = event.PositionIn(GetNode());
+  for (DragNudge* prop : GetNode().GetInChildren<DragNudge>()) {
+    const Node* place = prop->IsWaiting() ? Place(*prop) : nullptr;
+    if (place && PlaceArea(*place).Contains(finger)) return prop;
+  }
+  return nullptr;
+}
+
+// In the picture's units: what the place shows, or a finger's breadth around a place that shows nothing itself.
+Rect SceneTouches::PlaceArea(const Node& place) const {
+  const Rect bounds = place.WorldBounds();
+  const Vec2 from = GetNode().WorldToLocal(bounds.min), to = GetNode().WorldToLocal(bounds.max);
+  const Vec2 size = place.Get<Image>() ? glm::abs(to - from) : Vec2{0};
+  return Rect::Around((from + to) / 2.f, glm::max(size, Vec2{kFinger}));
+}
+
+Node* SceneTouches::Place(const DragNudge& prop) const {
+  Node* place = Find(prop.place);
+  if (!place) Log::Error("{} has no place {} for {}", GetNode().Describe(), prop.place, prop.GetNode().Describe());
+  return place;
+}
+
+void SceneTouches::Nudge(DragNudge& prop) {
+  Utils::PlayAudio("story/nudge");
+  if (!Tweens::IsTweening(prop.GetNode())) Wiggle(prop.GetNode());
+  if (const Node* place = Place(prop)) Replay(*glance, place->WorldBounds().Centre());
+}
+
+void SceneTouches::Puff(Vec2 world) {
+  Utils::PlayAudio("story/nothing");
+  Replay(*puff, world);
+}
+
+// A swing to and fro that dies away; the prop's own idle loop waits meanwhile.
+void SceneTouches::Wiggle(Node& prop) {
+  auto* idle = prop.Get<Animator>();
+  const bool idles = idle && idle->IsEnabled();
+  if (idles) idle->SetEnabled(false);
+  const float rest = idles ? 0 : prop.angle;
+  const Ref<Node> node = prop;
+  const auto swing = [node, rest](float share) {
+    node->angle = rest + kWiggleDegrees * (1 - share) * std::sin(share * kWiggleSwings * 2 * std::numbers::pi_v<float>);
+  };
+  const auto settle = [node, rest, idles] {
+    node->angle = rest;
+    if (auto* loop = idles ? node->Get<Animator>() : nullptr) loop->SetEnabled(true);
+  };
+  Tweens::Value(prop, 0, 1, kWiggleSeconds, swing).Ease(Ease::Linear).OnComplete({&prop, settle});
+}
+
+bool DragTaps::WantsDrag() const {
+  const auto* button = Find<AButton>();
+  return button && button->IsRunning() && button->interactable && !Find<DragItem>();
+}
+
+void DragTaps::OnEndDrag(const PointerEvent& event) {
+  if (!event.cancelled && WantsDrag()) Find<AButton>()->onClick();
+}
+
+}  // namespace Tolvan
