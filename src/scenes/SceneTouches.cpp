@@ -16,7 +16,7 @@ namespace {
 
 // What a finger covers: a place smaller than this is answered as if it were this large.
 constexpr float kFinger = 88;
-constexpr float kWiggleSeconds = 0.5f, kWiggleDegrees = 12, kWiggleSwings = 3;
+constexpr float kWiggleSeconds = 0.5f, kWiggleDegrees = 12, kShakeUnits = 10, kWiggleSwings = 3;
 
 void Replay(Node& effect, Vec2 world) {
   effect.SetPosition(world);
@@ -33,12 +33,22 @@ REGISTER_COMPONENT(DragTaps);
 void DragNudge::Describe(ClassInfo& info) {
   Component::Describe(info);
   info.Field("place", &DragNudge::place);
+  info.Field("looks", &DragNudge::looks);
+}
+
+Node* DragNudge::Looks() const {
+  if (looks.empty()) return &GetNode();
+  Node* picture = GetNode().Parent() ? GetNode().Parent()->Find(looks) : nullptr;
+  if (!picture) Log::Error("{} has no sibling {} to show it", GetNode().Describe(), looks);
+  return picture;
 }
 
 bool DragNudge::IsWaiting() const {
   const auto* drag = Find<DragItem>();
   const auto* image = Find<Image>();
-  return GetNode().IsActiveInTree() && drag && drag->IsEnabled() && image && image->IsEnabled();
+  const Node* picture = Looks();
+  return GetNode().IsActiveInTree() && drag && drag->IsEnabled() && image && image->IsEnabled() && picture &&
+         picture->IsActiveInTree();
 }
 
 void SceneTouches::Init(Node& puffNode, Node& glanceNode) {
@@ -60,8 +70,8 @@ DragNudge* SceneTouches::PropAt(const PointerEvent& event) const {
     if (auto* prop = node->Get<DragNudge>(); prop && prop->IsWaiting()) return prop;
   const Vec2 finger = event.PositionIn(GetNode());
   for (DragNudge* prop : GetNode().GetInChildren<DragNudge>()) {
-    const Node* place = prop->IsWaiting() ? Place(*prop) : nullptr;
-    if (place && PlaceArea(*place).Contains(finger)) return prop;
+    const Node* place = prop->IsWaiting() && !prop->place.empty() ? Place(*prop) : nullptr;
+    if (!prop->place.empty() && place && PlaceArea(*place).Contains(finger)) return prop;
   }
   return nullptr;
 }
@@ -82,7 +92,10 @@ Node* SceneTouches::Place(const DragNudge& prop) const {
 
 void SceneTouches::Nudge(DragNudge& prop) {
   Utils::PlayAudio("story/nudge");
-  if (!Tweens::IsTweening(prop.GetNode())) Wiggle(prop.GetNode());
+  Node* picture = prop.Looks();
+  if (!picture || Tweens::IsTweening(*picture)) return;
+  if (prop.place.empty()) return Shake(*picture);
+  Swing(*picture);
   if (const Node* place = Place(prop)) Replay(*glance, place->WorldBounds().Centre());
 }
 
@@ -92,7 +105,7 @@ void SceneTouches::Puff(Vec2 world) {
 }
 
 // A swing to and fro that dies away; the prop's own idle loop waits meanwhile.
-void SceneTouches::Wiggle(Node& prop) {
+void SceneTouches::Swing(Node& prop) {
   auto* idle = prop.Get<Animator>();
   const bool idles = idle && idle->IsEnabled();
   if (idles) idle->SetEnabled(false);
@@ -106,6 +119,18 @@ void SceneTouches::Wiggle(Node& prop) {
     if (auto* loop = idles ? node->Get<Animator>() : nullptr) loop->SetEnabled(true);
   };
   Tweens::Value(prop, 0, 1, kWiggleSeconds, swing).Ease(Ease::Linear).OnComplete({&prop, settle});
+}
+
+void SceneTouches::Shake(Node& prop) {
+  const float rest = prop.anchoredPosition.x;
+  const Ref<Node> node = prop;
+  const auto swing = [node, rest](float share) {
+    node->anchoredPosition.x =
+        rest + kShakeUnits * (1 - share) * std::sin(share * kWiggleSwings * 2 * std::numbers::pi_v<float>);
+  };
+  Tweens::Value(prop, 0, 1, kWiggleSeconds, swing).Ease(Ease::Linear).OnComplete({&prop, [node, rest] {
+                                                                                    node->anchoredPosition.x = rest;
+                                                                                  }});
 }
 
 bool DragTaps::WantsDrag() const {

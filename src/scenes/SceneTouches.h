@@ -7,16 +7,21 @@
 
 namespace Tolvan {
 
-// On a prop that must be dragged: the place below the picture, "bg", where it is used. A tap on the prop, or on that
-// place, wiggles the prop and lights the place for a moment, without drawing the way between.
+// On a prop that must be dragged. A tap on it, or on its place, swings it and lights the place for a moment, without
+// drawing the way between. A prop without a place is wiped or swiped: a tap shakes it sideways.
 class DragNudge final : public Component {
  public:
   static void Describe(ClassInfo& info);
 
-  // Whether the prop is still in the picture, waiting to be used.
+  // What shows the prop: the sibling named `looks`, or the prop itself.
+  Node* Looks() const;
+  // Whether the prop is still in sight, waiting to be used.
   bool IsWaiting() const;
 
+  // Below the picture, "bg"; may be empty.
   std::string place;
+  // For a prop that is only a hit area over a picture of it.
+  std::string looks;
 };
 
 // On a scene's picture: answers every tap that nothing else takes, so that no touch looks dead. Scenery puffs at the
@@ -34,7 +39,8 @@ class SceneTouches final : public Component, public ClickHandler {
   DragNudge* PropAt(const PointerEvent& event) const;
   Node* Place(const DragNudge& prop) const;
   Rect PlaceArea(const Node& place) const;
-  static void Wiggle(Node& prop);
+  static void Swing(Node& prop);
+  static void Shake(Node& prop);
 
   Ref<Node> puff, glance;
 };
