@@ -1,6 +1,7 @@
 #include "scenes/SceneTouches.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "core/Utils.h"
@@ -104,33 +105,31 @@ void SceneTouches::Puff(Vec2 world) {
   Replay(*puff, world);
 }
 
-// A swing to and fro that dies away; the prop's own idle loop waits meanwhile.
-void SceneTouches::Swing(Node& prop) {
+// To and fro, dying away. Only the change of each step is applied, so a finger that takes the prop meanwhile keeps it
+// where it is; the prop's own idle loop waits.
+void SceneTouches::Wobble(Node& prop, float amplitude, void (*apply)(Node&, float)) {
   auto* idle = prop.Get<Animator>();
   const bool idles = idle && idle->IsEnabled();
   if (idles) idle->SetEnabled(false);
-  const float rest = idles ? 0 : prop.angle;
   const Ref<Node> node = prop;
-  const auto swing = [node, rest](float share) {
-    node->angle = rest + kWiggleDegrees * (1 - share) * std::sin(share * kWiggleSwings * 2 * std::numbers::pi_v<float>);
+  auto applied = std::make_shared<float>(0);
+  const auto step = [node, amplitude, apply, applied](float share) {
+    const float offset = amplitude * (1 - share) * std::sin(share * kWiggleSwings * 2 * std::numbers::pi_v<float>);
+    apply(*node, offset - std::exchange(*applied, offset));
   };
-  const auto settle = [node, rest, idles] {
-    node->angle = rest;
+  const auto settle = [node, apply, applied, idles] {
+    apply(*node, -std::exchange(*applied, 0.f));
     if (auto* loop = idles ? node->Get<Animator>() : nullptr) loop->SetEnabled(true);
   };
-  Tweens::Value(prop, 0, 1, kWiggleSeconds, swing).Ease(Ease::Linear).OnComplete({&prop, settle});
+  Tweens::Value(prop, 0, 1, kWiggleSeconds, step).Ease(Ease::Linear).OnComplete({&prop, settle});
+}
+
+void SceneTouches::Swing(Node& prop) {
+  Wobble(prop, kWiggleDegrees, [](Node& node, float degrees) { node.angle += degrees; });
 }
 
 void SceneTouches::Shake(Node& prop) {
-  const float rest = prop.anchoredPosition.x;
-  const Ref<Node> node = prop;
-  const auto swing = [node, rest](float share) {
-    node->anchoredPosition.x =
-        rest + kShakeUnits * (1 - share) * std::sin(share * kWiggleSwings * 2 * std::numbers::pi_v<float>);
-  };
-  Tweens::Value(prop, 0, 1, kWiggleSeconds, swing).Ease(Ease::Linear).OnComplete({&prop, [node, rest] {
-                                                                                    node->anchoredPosition.x = rest;
-                                                                                  }});
+  Wobble(prop, kShakeUnits, [](Node& node, float units) { node.anchoredPosition.x += units; });
 }
 
 bool DragTaps::WantsDrag() const {

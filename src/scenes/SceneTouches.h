@@ -34,13 +34,15 @@ class SceneTouches final : public Component, public ClickHandler {
   // A wiggle of the prop and a glance at its place.
   void Nudge(DragNudge& prop);
   void Puff(Vec2 world);
+  // To and fro about the pivot, and sideways.
+  static void Swing(Node& prop);
+  static void Shake(Node& prop);
 
  private:
   DragNudge* PropAt(const PointerEvent& event) const;
   Node* Place(const DragNudge& prop) const;
   Rect PlaceArea(const Node& place) const;
-  static void Swing(Node& prop);
-  static void Shake(Node& prop);
+  static void Wobble(Node& prop, float amplitude, void (*apply)(Node&, float));
 
   Ref<Node> puff, glance;
 };

@@ -34,7 +34,7 @@ TEST_F(StoryTouchesTest, NoTouchOfTheFirstStoryLooksDead) {
   EXPECT_LT(glm::distance(glance.Position(), candle), 1);
   EXPECT_NE(matches.angle, 0);
   Play("wait 1");
-  EXPECT_EQ(matches.angle, 0);
+  EXPECT_NEAR(matches.angle, 0, 1e-3f);
   EXPECT_FALSE(Showing(glance));
 
   // Beside the unlit candle, in canvas units.
