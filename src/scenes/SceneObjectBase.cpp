@@ -7,8 +7,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/ui/Label.h"
 #include "mechanics/Buttons.h"
+#include "mechanics/drag/DragItem.h"
 #include "scenes/GameLevel4001.h"
 #include "scenes/KuangItem.h"
+#include "scenes/SceneTouches.h"
 #include "scenes/StoryMedia.h"
 
 namespace Tolvan {
@@ -60,8 +62,22 @@ void SceneObjectBase::Init() {
   Txt_dialog = Obj_text->Require<Label>("Txt_dialog");
   if (auto* target = Find<Image>("Obj_target")) target->catchesHits = false;
   // These lie over any close-up that the scene's template has added.
-  for (const char* name : {"Obj_text", "Obj_target", "Obj_par"})
+  for (const char* name : {"Obj_text", "Obj_target", "Obj_par", "Puff", "Glance"})
     if (Node* node = Find(name)) node->SetAsLastSibling();
+  AnswerEveryTouch();
+}
+
+// No touch of the scene looks dead: the picture itself answers what nothing on it takes, and a prop that takes taps
+// takes a drag too.
+void SceneObjectBase::AnswerEveryTouch() {
+  Node* puff = Find("Puff");
+  Node* glance = Find("Glance");
+  auto* picture = Require(kPicture).Get<Image>();
+  if (!puff || !glance || !picture) return;  // A scene made in code, without the template's parts.
+  picture->catchesHits = true;
+  picture->GetNode().GetOrAdd<SceneTouches>().Init(*puff, *glance);
+  for (AButton* button : GetNode().GetInChildren<AButton>(true))
+    if (!button->Find<clueItem>() && !button->Find<DragItem>()) button->GetNode().GetOrAdd<DragTaps>();
 }
 
 void SceneObjectBase::ClickClueItem(Node& item) {

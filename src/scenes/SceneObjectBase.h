@@ -81,6 +81,7 @@ class SceneObjectBase : public AComponent {
   std::vector<Ref<Node>> haveAddList;
 
  private:
+  void AnswerEveryTouch();
   void Collect(clueItem& clue);
   void ChangeScene();
   void OpenDes(clueItem& clue);

@@ -12,7 +12,10 @@ class SceneOne1001 final : public SceneObjectBase {
 
   void ClickShitou() {
     Utils::PlayAudio("story/slide");
-    const auto uncover = [this] { Reveal(Bg("Items/BtnYaoshi")); };
+    const auto uncover = [this] {
+      Bg("Obj_temp/BtnShitou/Glint").SetActive(false);  // What it pointed at is in sight.
+      Reveal(Bg("Items/BtnYaoshi"));
+    };
     Tweens::LocalMoveX(Bg("Obj_temp/BtnShitou"), -165, 0.4f).OnComplete({this, uncover});
   }
 };

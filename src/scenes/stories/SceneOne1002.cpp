@@ -1,3 +1,4 @@
+#include "scenes/SceneTouches.h"
 #include "scenes/Story.h"
 
 namespace Tolvan {
@@ -57,6 +58,7 @@ class SceneOne1002 final : public SceneObjectBase {
   void ClickBox() {
     const bool opens = ++clickBoxCount >= 2;
     Utils::PlayAudio(opens ? "story/unlock" : "story/knock");
+    if (!opens) SceneTouches::Shake(Bg("move/box1"));  // The lid sticks, and is seen to.
     SetBoxOpen(opens);
   }
 

@@ -6,6 +6,9 @@ namespace Tolvan {
 // The magician's attic. A cabinet, a candle, a high shelf and a drawer each hide a clue; the ghost shows in the trick
 // mirror, and lives behind its glass.
 class SceneThird1001 final : public SceneObjectBase {
+  // The close-up pops up first; the figure shows, and can be found, as soon as it has.
+  static constexpr float kFigureDelay = 0.35f;
+
   void Init() override {
     SceneObjectBase::Init();
     Obj_temp = Bg("Obj_temp");
@@ -63,9 +66,13 @@ class SceneThird1001 final : public SceneObjectBase {
     if (isSui) {
       Obj_boli->SetActive(true);
       Reveal(Clue("BtnXiaojing"));
+    } else if (Obj_jingzi->IsActive()) {
+      // A tap on the mirror while the figure is on its way brings it at once.
+      CancelCalls(&SceneThird1001::ShowRole);
+      ShowRole();
     } else {
       Obj_jingzi->SetActive(true);
-      CallLater(&SceneThird1001::ShowRole, 1.5f);
+      CallLater(&SceneThird1001::ShowRole, kFigureDelay);
     }
   }
 

@@ -13,6 +13,8 @@ class SceneTwo1001 final : public SceneObjectBase {
     Bg<AButton>("Obj_temp/BtnDeng").SetClickCallback(this, &SceneTwo1001::ClickDeng);
     Clue("Newspaper").Require<AButton>().SetClickCallback(this, &SceneTwo1001::ClickBaoZhi);
     for (Node* item : ItemRoot->Children()) Conceal(*item);
+    // It only sends the magician away, so it lets taps through to the room until he comes.
+    SetTappable(Bg("Obj_temp/Obj_mask"), false);
   }
 
   void ClickDeng() {
@@ -42,13 +44,19 @@ class SceneTwo1001 final : public SceneObjectBase {
     Obj_baozhi->SetActive(false);
     Bg("Obj_temp/Obj_txt").SetActive(true);
     Obj_role->SetActive(true);
+    SetTappable(Bg("Obj_temp/Obj_mask"), true);
     CallLater(&SceneTwo1001::CloseRole, 1);
   }
 
-  void ClickMask() { Obj_role->SetActive(false); }
+  void ClickMask() { SendMagicianAway(); }
+
+  void SendMagicianAway() {
+    Obj_role->SetActive(false);
+    SetTappable(Bg("Obj_temp/Obj_mask"), false);
+  }
 
   void CloseRole() {
-    Obj_role->SetActive(false);
+    SendMagicianAway();
     Reveal(Clue("Wand"));
   }
 

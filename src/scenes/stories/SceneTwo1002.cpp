@@ -25,7 +25,8 @@ class SceneTwo1002 final : public SceneObjectBase {
     for (auto path : {"images/grandmaImage", "images/ghost", "images/package1", "Items/ghostBtn"})
       Bg(path).SetActive(false);
     Require("Top/bigMirror").SetActive(false);
-    Bg<AButton>("images/grandmaImageBtn").interactable = false;
+    // Until then it lets taps through to the room, which answers them.
+    SetTappable(Bg("images/grandmaImageBtn"), false);
   }
 
   void Listen(Node& button, void (SceneTwo1002::*handler)()) { button.Require<AButton>().onClick.Add(this, handler); }
@@ -33,7 +34,7 @@ class SceneTwo1002 final : public SceneObjectBase {
   void ClickClueItem(Node& item) override {
     SceneObjectBase::ClickClueItem(item);
     if (FoundCount() < kFindsBeforeGrandma) return;
-    Bg<AButton>("images/grandmaImageBtn").interactable = true;
+    SetTappable(Bg("images/grandmaImageBtn"), true);
     Bg("images/grandmaImageBtn/Ready").SetActive(true);
   }
 
