@@ -1,0 +1,58 @@
+#include "engine/animation/ClipAnimation.h"
+#include "levels/families/PathShotLevel.h"
+#include "mechanics/drag/SwipeDrags.h"
+
+namespace Tolvan {
+
+// Her throws land in the pool. A brisk swipe up wakes the sea lion, which sits up tall; the next throw takes the
+// second path, off its nose and through the hoop, and that throw wins when it lands.
+class GameLevel1111 final : public PathShotLevel {
+  static constexpr float kTallHeight = 146;
+
+ public:
+  GameLevel1111() : PathShotLevel({.hoop = "bg/Obj_kuang", .path1Seconds = 2, .path2Seconds = 1}) {}
+
+ private:
+  void InitEvent() override {
+    PathShotLevel::InitEvent();
+    Obj_lanban = Require("bg/Obj_lanban");
+    Obj_hand = Require("bg/role3/Obj_hand");
+    RctHand = Obj_hand;
+    swipe = Obj_hand->Add<DragItemY1>();
+    swipe->distance = 5;
+    swipe->onDragCB = {this, &GameLevel1111::OnSwipe};
+  }
+
+  // Only a brisk swipe upward counts, and only once.
+  void OnSwipe() {
+    if (swipe->dataValue.y <= 0 || isPlay) return;
+    isAuto = true;
+    swipe->SetEnabled(false);
+    Obj_hand->Require("Head/Sleepy").SetActive(false);
+    Utils::PlayAudio("Level1111/bark");
+  }
+
+  // Goes on after the win, so that it is always seen to sit up all the way.
+  void OnFrame() override {
+    PathShotLevel::OnFrame();
+    if (!isAuto) return;
+    const Vec2 size = RctHand->Size();
+    RctHand->SetSize({size.x, EaseToward(size.y, kTallHeight)});
+  }
+
+  void OnHoop() override { Utils::PlayAudio("other/lanqiu"); }
+
+  void OnShotEnded() override {
+    if (!isAuto) return Utils::PlayAudio("Level1111/splash");
+    if (!Win()) return;
+    Require<ClipAnimation>().Play();
+    Utils::PlayAudio("Level1111/bark");
+    CompleteAfter(1);
+  }
+
+  Ref<Node> Obj_lanban, RctHand, Obj_hand;
+  Ref<DragItemY1> swipe;
+};
+REGISTER_COMPONENT(GameLevel1111);
+
+}  // namespace Tolvan
