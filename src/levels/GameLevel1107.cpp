@@ -20,6 +20,9 @@ class GameLevel1107 final : public BaseGameMode {
     swipe = Obj_qiqiu->Add<DragItemY1>();
     swipe->distance = 20;
     swipe->onEndDragCB = {this, &GameLevel1107::OnBalloonReleased};
+    swipe->pointerDownCB = {this, [this] {
+                              if (!flown) Utils::PlayAudio("Level1107/cluck");
+                            }};
     items = WireButtons(*ItemRoot, {this, &GameLevel1107::ClickItem});
     Btn_jian = Require<AButton>("Btn_jian");
     Btn_jian->SetClickCallback(this, [this] { SetCount(count == 0 ? kMaxCount : count - 1); });

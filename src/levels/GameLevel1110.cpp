@@ -20,9 +20,13 @@ class GameLevel1110 final : public PathShotLevel {
     swipe = Obj_lanban->Add<DragItemX>();
     swipe->distance = -20;
     swipe->isRevers = true;
-    swipe->onDragCB = {this, [this] {
-                         if (swipe->dataValue.x < 0 && !isPlay) isAuto = true;
-                       }};
+    swipe->onDragCB = {this, &GameLevel1110::OnSwipe};
+  }
+
+  void OnSwipe() {
+    if (swipe->dataValue.x >= 0 || isPlay || isAuto) return;
+    isAuto = true;
+    Utils::PlayAudio("Level1110/stretch");
   }
 
   // Goes on after the win, so that the trunk is always seen to finish stretching.
