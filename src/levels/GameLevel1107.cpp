@@ -36,9 +36,9 @@ class GameLevel1107 final : public BaseGameMode {
   void ClickItem(Node& node) {
     Count(node);
     if (node.name == "keji") {
+      if (node.Child(0).IsActive()) Utils::PlayAudio("Level1107/crack");
       node.Child(0).SetActive(false);
       node.Child(1).SetActive(true);
-      Utils::PlayAudio("Level1107/crack");
       return ShowIndex(node.Child(1).Child(1));
     }
     node.Child(0).SetActive(true);
