@@ -5,8 +5,9 @@
 
 namespace Tolvan {
 
-// Count Mother Hen's chicks: one in the open, one still in its egg and one under her. Tapping three different ones
-// wins, and so does setting the counter to 3. The one under her can be tapped once she has been shooed off.
+// Count the guests hiding for a surprise party: one behind the curtain, one in the present and one behind the balloons.
+// Tapping three different ones wins, and so does setting the counter to 3. The one behind the balloons can be tapped
+// once they have been let go.
 class GameLevel1107 final : public BaseGameMode {
   static constexpr int kAll = 3;
   static constexpr int kMaxCount = 10;
@@ -21,7 +22,7 @@ class GameLevel1107 final : public BaseGameMode {
     swipe->distance = 20;
     swipe->onEndDragCB = {this, &GameLevel1107::OnBalloonReleased};
     swipe->pointerDownCB = {this, [this] {
-                              if (!flown) Utils::PlayAudio("Level1107/cluck");
+                              if (!flown) Utils::PlayAudio("Level1107/giggle");
                             }};
     items = WireButtons(*ItemRoot, {this, &GameLevel1107::ClickItem});
     Btn_jian = Require<AButton>("Btn_jian");
@@ -36,7 +37,7 @@ class GameLevel1107 final : public BaseGameMode {
   void ClickItem(Node& node) {
     Count(node);
     if (node.name == "keji") {
-      if (node.Child(0).IsActive()) Utils::PlayAudio("Level1107/crack");
+      if (node.Child(0).IsActive()) Utils::PlayAudio("Level1107/pop");
       node.Child(0).SetActive(false);
       node.Child(1).SetActive(true);
       return ShowIndex(node.Child(1).Child(1));
@@ -53,7 +54,7 @@ class GameLevel1107 final : public BaseGameMode {
   }
 
   void Count(Node& node) {
-    Utils::PlayAudio("Level1107/peep");
+    Utils::PlayAudio("Level1107/giggle");
     if (std::ranges::find(ObjList, &node, [](const Ref<Node>& seen) { return seen.Get(); }) != ObjList.end()) return;
     ++index;
     ObjList.emplace_back(node);
@@ -67,15 +68,15 @@ class GameLevel1107 final : public BaseGameMode {
   void Won() {
     if (!Win()) return;
     Require<ClipAnimation>().Play();
-    Utils::PlayAudio("Level1107/cluck");
+    Utils::PlayAudio("Level1107/horn");
     CompleteAfter(1);
   }
 
-  // Only a brisk swipe upward shoos her off; with her gone, what she sat on can be tapped.
+  // Only a brisk swipe upward lets the balloons go; with them gone, whoever hid behind them can be tapped.
   void OnBalloonReleased() {
     if (swipe->dataValue.y <= 0 || flown) return;
     flown = true;
-    Utils::PlayAudio("Level1107/flap");
+    Utils::PlayAudio("Level1107/whoosh");
     Tweens::Move(*Obj_qiqiu, Obj_tarPos->Position(), 0.5f);
     for (Node* child : Obj_qiqiu->Children())
       if (auto* image = child->Get<Image>())
