@@ -4,8 +4,8 @@
 
 namespace Tolvan {
 
-// Her throw falls short of the hoop in the elephant's trunk. A brisk swipe to the left stretches the trunk, and the
-// next throw takes the second path, which ends in the hoop where the trunk has brought it.
+// Her throw falls short of the hoop in the robot's hand. A brisk swipe to the left stretches the arm, and the
+// next throw takes the second path, which ends in the hoop where the arm has brought it.
 class GameLevel1110 final : public PathShotLevel {
   static constexpr float kStretchedWidth = 428;
 
@@ -29,7 +29,7 @@ class GameLevel1110 final : public PathShotLevel {
     Utils::PlayAudio("Level1110/stretch");
   }
 
-  // Goes on after the win, so that the trunk is always seen to finish stretching.
+  // Goes on after the win, so that the arm is always seen to finish stretching.
   void OnFrame() override {
     PathShotLevel::OnFrame();
     if (!isAuto) return;
@@ -41,7 +41,7 @@ class GameLevel1110 final : public PathShotLevel {
   void OnHoop() override {
     if (!Win()) return;
     Utils::PlayAudio("other/lanqiu");
-    Utils::PlayAudio("Level1110/toot");
+    Utils::PlayAudio("Level1110/beep");
     Require<ClipAnimation>().Play();
     CompleteAfter(1);
   }
