@@ -4,8 +4,8 @@
 
 namespace Tolvan {
 
-// Her throws land in the pool. A brisk swipe up wakes the sea lion, which sits up tall; the next throw takes the
-// second path, off its nose and through the hoop, and that throw wins when it lands.
+// Her throws fall short. A brisk swipe up makes her teammate put his hand up; the next throw takes the second path,
+// off his hand and through the hoop, and that throw wins when it lands.
 class GameLevel1111 final : public PathShotLevel {
   static constexpr float kTallHeight = 146;
 
@@ -28,11 +28,12 @@ class GameLevel1111 final : public PathShotLevel {
     if (swipe->dataValue.y <= 0 || isPlay) return;
     isAuto = true;
     swipe->SetEnabled(false);
-    Obj_hand->Require("Head/Sleepy").SetActive(false);
-    Utils::PlayAudio("Level1111/bark");
+    Require("bg/role3/Rig/Body/ArmR").SetActive(false);
+    Obj_hand->Require("Hand").SetActive(true);
+    Utils::PlayAudio("Level1111/ooh");
   }
 
-  // Goes on after the win, so that it is always seen to sit up all the way.
+  // Goes on after the win, so that the hand is always seen to go all the way up.
   void OnFrame() override {
     PathShotLevel::OnFrame();
     if (!isAuto) return;
@@ -43,10 +44,10 @@ class GameLevel1111 final : public PathShotLevel {
   void OnHoop() override { Utils::PlayAudio("other/lanqiu"); }
 
   void OnShotEnded() override {
-    if (!isAuto) return Utils::PlayAudio("Level1111/splash");
+    if (!isAuto) return Utils::PlayAudio("Level1111/bounce");
     if (!Win()) return;
     Require<ClipAnimation>().Play();
-    Utils::PlayAudio("Level1111/bark");
+    Utils::PlayAudio("Level1111/cheer");
     CompleteAfter(1);
   }
 
