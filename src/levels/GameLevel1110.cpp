@@ -16,7 +16,6 @@ class GameLevel1110 final : public PathShotLevel {
   void InitEvent() override {
     PathShotLevel::InitEvent();
     Obj_lanban = Require("bg/Obj_lanban");
-    RctLanban = Obj_lanban;
     swipe = Obj_lanban->Add<DragItemX>();
     swipe->distance = -20;
     swipe->isRevers = true;
@@ -33,8 +32,8 @@ class GameLevel1110 final : public PathShotLevel {
   void OnFrame() override {
     PathShotLevel::OnFrame();
     if (!isAuto) return;
-    const Vec2 size = RctLanban->Size();
-    RctLanban->SetSize({EaseToward(size.x, kStretchedWidth), size.y});
+    const Vec2 size = Obj_lanban->Size();
+    Obj_lanban->SetSize({EaseToward(size.x, kStretchedWidth), size.y});
   }
 
   // Only the first time through the hoop counts.
@@ -46,7 +45,7 @@ class GameLevel1110 final : public PathShotLevel {
     CompleteAfter(1);
   }
 
-  Ref<Node> Obj_lanban, RctLanban;
+  Ref<Node> Obj_lanban;
   Ref<DragItemX> swipe;
 };
 REGISTER_COMPONENT(GameLevel1110);

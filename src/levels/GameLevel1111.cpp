@@ -17,7 +17,6 @@ class GameLevel1111 final : public PathShotLevel {
     PathShotLevel::InitEvent();
     Obj_lanban = Require("bg/Obj_lanban");
     Obj_hand = Require("bg/role3/Obj_hand");
-    RctHand = Obj_hand;
     swipe = Obj_hand->Add<DragItemY1>();
     swipe->distance = 5;
     swipe->onDragCB = {this, &GameLevel1111::OnSwipe};
@@ -37,8 +36,8 @@ class GameLevel1111 final : public PathShotLevel {
   void OnFrame() override {
     PathShotLevel::OnFrame();
     if (!isAuto) return;
-    const Vec2 size = RctHand->Size();
-    RctHand->SetSize({size.x, EaseToward(size.y, kTallHeight)});
+    const Vec2 size = Obj_hand->Size();
+    Obj_hand->SetSize({size.x, EaseToward(size.y, kTallHeight)});
   }
 
   void OnHoop() override { Utils::PlayAudio("other/lanqiu"); }
@@ -51,7 +50,7 @@ class GameLevel1111 final : public PathShotLevel {
     CompleteAfter(1);
   }
 
-  Ref<Node> Obj_lanban, RctHand, Obj_hand;
+  Ref<Node> Obj_lanban, Obj_hand;
   Ref<DragItemY1> swipe;
 };
 REGISTER_COMPONENT(GameLevel1111);
