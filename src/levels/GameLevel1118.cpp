@@ -63,11 +63,13 @@ class GameLevel1118 final : public BaseGameMode {
 
   // Out of the next book, and a cross for the hop.
   void SetIsFinish() {
+    CallLater(&GameLevel1118::ShowError, 0.2f);
+    // Emptied while it hopped: it is already tumbling down, not coming out of a book.
+    if (count >= 5) return;
     if (Index() < static_cast<int>(posList.size()) && posList[Index()])
       SkeletonChong->GetNode().SetPosition(posList[Index()]->Position());
     SkeletonChong->Queue("animation1");
     SkeletonChong->Queue("animation2", true, 0.23f);
-    CallLater(&GameLevel1118::ShowError, 0.2f);
   }
 
   void ShowError() { ShowWrong(); }
