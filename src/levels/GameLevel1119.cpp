@@ -3,7 +3,7 @@
 
 namespace Tolvan {
 
-// The hypnotist has nothing to swing, and a whistle or a drum only startles his volunteer awake. The volunteer brought
+// The hypnotist has nothing to swing, and a trumpet or a drum only startles his volunteer awake. The volunteer brought
 // the swinging thing himself: the watch on his wrist.
 class GameLevel1119 final : public BaseGameMode {
   void InitEvent() override {
@@ -27,11 +27,17 @@ class GameLevel1119 final : public BaseGameMode {
     drop.Onto(SkeletonCuiMianShi->GetNode(), [this](Node& item) { TriggerStay(item); });
   }
 
+  // What the hypnotist does with a thing, and how the volunteer takes it.
+  struct Reaction {
+    std::string_view item, animation, name;
+  };
+  static constexpr Reaction kReactions[] = {
+      {"zhen", "animation3", "zhen"}, {"chui", "animation2", "chui"}, {"dai", "animation4", "biao"}};
+
   void TriggerStay(Node& other) {
-    static constexpr std::pair<std::string_view, std::pair<std::string_view, std::string_view>> kReactions[] = {
-        {"zhen", {"animation3", "zhen"}}, {"chui", {"animation2", "chui"}}, {"dai", {"animation4", "biao"}}};
     if (isPlay) return;
-    const auto* reaction = std::ranges::find(kReactions, other.name, [](const auto& entry) { return entry.first; });
+    const Reaction* reaction = std::ranges::find(kReactions, other.name, &Reaction::item);
+    // Anything else is no part of the act, and stays where it is.
     if (reaction == std::end(kReactions)) return;
     isPlay = true;
     if (other.name == "dai") Obj_biao->SetActive(false);
@@ -39,9 +45,8 @@ class GameLevel1119 final : public BaseGameMode {
     CallLater(&GameLevel1119::SetPlay, 1.5f);
     SkeletonCuiMianShi->SetToSetupPose();
     SkeletonCuiMianShi->ClearTrack();
-    const auto [animation, name] = reaction->second;
-    SkeletonCuiMianShi->Play(animation);
-    RunRoutine(PlayAnimation(std::string(name)));
+    SkeletonCuiMianShi->Play(reaction->animation);
+    RunRoutine(PlayAnimation(std::string(reaction->name)));
   }
 
   void SetPlay() { isPlay = false; }
