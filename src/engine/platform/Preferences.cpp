@@ -58,8 +58,7 @@ fs::path Preferences::DefaultFolder() {
 
 void Preferences::Open(const fs::path& folder) {
   // A folder that cannot be made or locked now is tried again at each save, which reports it.
-  if (lock_.Take(folder) == FolderLock::Outcome::HeldElsewhere)
-    throw FolderInUse(folder);
+  if (lock_.Take(folder) == FolderLock::Outcome::HeldElsewhere) throw FolderInUse(folder);
   folder_ = folder;
   const fs::path file = folder_ / kFileName;
   if (lock_.IsHeld())
