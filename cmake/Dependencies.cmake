@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2 libunibreak libcurl openssl)
+                  sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2 libunibreak libcurl openssl x11)
 find_package(box2d REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)

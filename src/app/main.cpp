@@ -6,6 +6,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/input/DesktopControls.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Window.h"
 
@@ -28,6 +29,10 @@ int main(int argc, char** argv) try {
   app.footer(std::string(DesktopControls::Help()));
   CLI11_PARSE(app, argc, argv);
   Log::SetLevel(verbose ? Log::Level::Debug : Log::Level::Warning);
+
+  // Before any window shows. The store takes the folder for good as the game starts, which settles a close race.
+  if (FolderLock probe; probe.Take(settings.saveFolder) == FolderLock::Outcome::HeldElsewhere)
+    throw FolderInUse(settings.saveFolder);
 
   Window window({.title = "Qarindel"});
   World world;

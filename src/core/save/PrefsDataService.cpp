@@ -62,11 +62,16 @@ void PrefsDataService::SaveDatas() { Store().Flush(); }
 bool PrefsDataService::ReadInto(BaseData& record, const std::string& key) {
   if (!IsDataExit(key)) return false;
   const std::string text = Store().GetString(key);
-  const Json json = Json::parse(text, nullptr, false);
+  Json json = Json::parse(text, nullptr, false);
   if (!json.is_object()) {
-    Log::Error("the save record {} is damaged and starts fresh", key);
     Store().KeepDamaged(key, text);
-    return false;
+    const auto previous = Store().PreviousString(key);
+    json = previous ? Json::parse(*previous, nullptr, false) : Json();
+    if (!json.is_object()) {
+      Log::Error("the save record {} is damaged and starts fresh", key);
+      return false;
+    }
+    Log::Error("the save record {} is damaged: it is read from the last good store instead", key);
   }
   // The record goes back under the key it came from, whatever ID its text claims.
   auto* primaryKey = record.PrimaryKey();

@@ -10,8 +10,13 @@ namespace Engine::Log {
 
 enum class Level { Debug, Info, Warning, Error };
 
+inline constexpr size_t kMostBytesPerLine = 2000;
+
 void SetLevel(Level lowestShown);
+// Every line is made printable first, since many carry what came from outside: a server's answer, a file, a name.
 void Write(Level level, const std::string& line);
+// One line of valid UTF-8, with control characters and stray bytes escaped, cut short after kMostBytesPerLine.
+std::string Printable(std::string_view line);
 
 template <class... Args>
 void Debug(fmt::format_string<Args...> format, Args&&... args) {

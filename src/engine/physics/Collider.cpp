@@ -14,6 +14,7 @@ REGISTER_COMPONENT(PolygonCollider);
 void Collider::Describe(ClassInfo& info) {
   Component::Describe(info);
   info.Field("isTrigger", &Collider::isTrigger);
+  info.Field("group", &Collider::group);
   info.Field("offset", &Collider::offset);
   info.Field("material", &Collider::material);
 }

@@ -26,6 +26,8 @@ class Collider : public Component {
 
   // A trigger notices overlaps and stops nothing.
   bool isTrigger = false;
+  // Solid colliders of one group below 0 pass through each other, as what falls in numbers may.
+  int group = 0;
   Vec2 offset{0};
   std::shared_ptr<PhysicsMaterial> material;
 

@@ -60,7 +60,8 @@ Collider* ColliderOf(b2Fixture& fixture) { return reinterpret_cast<Collider*>(fi
 
 }  // namespace
 
-Simulation::Simulation() : world_(std::make_unique<b2World>(b2Vec2{0, -kGravity})) { world_->SetAllowSleeping(false); }
+// Bodies at rest sleep, so that a heap of them that nothing disturbs costs nothing.
+Simulation::Simulation() : world_(std::make_unique<b2World>(b2Vec2{0, -kGravity})) {}
 
 Simulation::~Simulation() = default;
 
@@ -72,6 +73,8 @@ std::vector<ColliderPair> Simulation::Step(const std::vector<RigidBody*>& bodies
   DropUnseen();
   for (const RigidBody* body : bodies) Configure(*body, bodies_.at(body->Id()));
 
+  // Time of impact is the dearest part of a step, and the part that grows fastest with a heap of bodies.
+  world_->SetContinuousPhysics(std::ranges::any_of(bodies, &RigidBody::continuous));
   DropRunawayImpulses(*world_);
   world_->Step(kFrameTime, kVelocityIterations, kPositionIterations);
 
@@ -92,7 +95,10 @@ Simulation::Body& Simulation::Place(const Component& owner) {
   if (const b2BodyDef atOrigin; !body.body) body.body = world_->CreateBody(&atOrigin);
   const Vec2 position = owner.GetNode().Position();
   const float angle = owner.GetNode().WorldAngle();
-  if (position != body.position || angle != body.angle) body.body->SetTransform(ToBox2d(position), Radians(angle));
+  if (position != body.position || angle != body.angle) {
+    body.body->SetTransform(ToBox2d(position), Radians(angle));
+    WakeAround(*body.body);
+  }
   body.position = position;
   body.angle = angle;
   return body;
@@ -109,6 +115,7 @@ void Simulation::Mirror(Collider& collider) {
   collider.AppendPieces(worldToBody * collider.GetNode().WorldTransform(), pieces);
   if (!std::ranges::equal(pieces, solid.pieces, Alike)) {
     ClearFixtures(body, solid);
+    body.body->SetAwake(true);
     solid.pieces = std::move(pieces);
     for (const Convex& piece : solid.pieces)
       ForEachShape(piece, [&](const b2Shape& shape) {
@@ -121,6 +128,11 @@ void Simulation::Mirror(Collider& collider) {
 
   const PhysicsMaterial* material = collider.material || !owner ? collider.material.get() : owner->material.get();
   for (b2Fixture* fixture : solid.fixtures) {
+    if (fixture->GetFilterData().groupIndex != collider.group) {
+      b2Filter filter = fixture->GetFilterData();
+      filter.groupIndex = static_cast<int16>(collider.group);
+      fixture->SetFilterData(filter);
+    }
     fixture->SetFriction(material ? material->friction : PhysicsMaterial::kUsualFriction);
     fixture->SetRestitution(material ? material->bounciness : 0);
   }
@@ -129,6 +141,7 @@ void Simulation::Mirror(Collider& collider) {
 void Simulation::DropUnseen() {
   for (auto& [id, body] : bodies_) {
     if (!body.seen) {
+      WakeAround(*body.body);
       world_->DestroyBody(body.body);
       continue;
     }
@@ -140,8 +153,15 @@ void Simulation::DropUnseen() {
 }
 
 void Simulation::ClearFixtures(Body& body, Solid& solid) {
+  if (!solid.fixtures.empty()) WakeAround(*body.body);
   for (b2Fixture* fixture : std::exchange(solid.fixtures, {})) body.body->DestroyFixture(fixture);
   body.weighed = 0;
+}
+
+void Simulation::WakeAround(b2Body& body) {
+  if (body.GetType() != b2_staticBody) body.SetAwake(true);
+  for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next)
+    if (edge->other->GetType() != b2_staticBody) edge->other->SetAwake(true);
 }
 
 void Simulation::Configure(const RigidBody& source, Body& body) {
@@ -153,14 +173,19 @@ void Simulation::Configure(const RigidBody& source, Body& body) {
     SetMass(target, mass);
   target.SetGravityScale(source.gravityScale);
   target.SetBullet(source.continuous);
-  target.SetLinearVelocity({source.freezeX ? 0 : source.velocity.x, source.velocity.y});
-  target.SetAngularVelocity(source.freezeRotation ? 0 : Radians(source.angularVelocity));
+  const auto settings = std::tuple(static_cast<int>(source.type), source.freezeRotation || source.freezeX, source.mass,
+                                   source.gravityScale, source.continuous);
+  if (std::exchange(body.settings, settings) != settings && source.type != BodyType::Static) target.SetAwake(true);
+  if (source.velocity != body.velocity || source.freezeX)
+    target.SetLinearVelocity({source.freezeX ? 0 : source.velocity.x, source.velocity.y});
+  if (source.angularVelocity != body.angularVelocity || source.freezeRotation)
+    target.SetAngularVelocity(source.freezeRotation ? 0 : Radians(source.angularVelocity));
 }
 
-void Simulation::ReadBack(RigidBody& target, const Body& body) {
+void Simulation::ReadBack(RigidBody& target, Body& body) {
   b2Body& source = *body.body;
-  target.velocity = FromBox2d(source.GetLinearVelocity());
-  target.angularVelocity = Degrees(source.GetAngularVelocity());
+  target.velocity = body.velocity = FromBox2d(source.GetLinearVelocity());
+  target.angularVelocity = body.angularVelocity = Degrees(source.GetAngularVelocity());
   if (!MovesItself(target)) return;
   if (target.freezeX) {
     // Box2D has no such constraint, so what a contact pushed sideways is taken back.

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/physics/ColliderPair.h"
@@ -39,6 +40,12 @@ class Simulation {
     std::map<int, Solid> solids;
     // What the mass data were worked out for; 0 when they are out of date.
     float weighed = 0;
+    // As last read back. Box2D hears of a velocity only when the game has changed it, since any that it hears wakes
+    // the body.
+    Vec2 velocity{0};
+    float angularVelocity = 0;
+    // What the body was last set up with, so that a change wakes it.
+    std::tuple<int, bool, float, float, bool> settings{-1, false, 0, 0, false};
     bool seen = false;
   };
 
@@ -46,8 +53,10 @@ class Simulation {
   void Mirror(Collider& collider);
   void DropUnseen();
   static void Configure(const RigidBody& source, Body& body);
-  static void ReadBack(RigidBody& target, const Body& body);
+  static void ReadBack(RigidBody& target, Body& body);
   static void ClearFixtures(Body& body, Solid& solid);
+  // A body at rest sleeps until something changes around it: this wakes it and whatever touches it.
+  static void WakeAround(b2Body& body);
   std::vector<ColliderPair> Touching() const;
 
   std::unique_ptr<b2World> world_;

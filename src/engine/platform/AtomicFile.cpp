@@ -1,16 +1,19 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <string>
 
 namespace Engine {
 namespace {
 
 class Descriptor {
  public:
+  explicit Descriptor(int number) : number(number) {}
   Descriptor(const std::filesystem::path& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
   ~Descriptor() {
     if (number >= 0) close(number);
@@ -23,9 +26,7 @@ class Descriptor {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-std::error_code WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-  if (file.number < 0) return LastError();
+std::error_code WriteAndSync(const Descriptor& file, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(file.number, bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) return LastError();
@@ -33,6 +34,8 @@ std::error_code WriteAndSync(const std::filesystem::path& path, std::string_view
   }
   return fsync(file.number) == 0 ? std::error_code() : LastError();
 }
+
+std::string TemporaryPrefix(const std::filesystem::path& path) { return "." + path.filename().string() + "."; }
 
 }  // namespace
 
@@ -42,19 +45,30 @@ std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view 
   std::filesystem::create_directories(folderPath, error);
   if (error) return error;
 
-  // Two running games would otherwise write into the same temporary file. The lock ends with the descriptor.
-  const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
-  if (folder.number < 0) return LastError();
-  if (flock(folder.number, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return LastError();
-
-  const std::filesystem::path temporary = path.string() + ".tmp";
-  error = WriteAndSync(temporary, bytes);
+  // A name that nothing else has, so that no stray file or directory can stand in the way of saving.
+  std::string temporary = (folderPath / (TemporaryPrefix(path) + "XXXXXX" + std::string(kTemporarySuffix))).string();
+  const Descriptor file(mkostemps(temporary.data(), static_cast<int>(kTemporarySuffix.size()), O_CLOEXEC));
+  if (file.number < 0) return LastError();
+  fchmod(file.number, 0644);
+  error = WriteAndSync(file, bytes);
   if (!error) std::filesystem::rename(temporary, path, error);
-  if (error)
+  if (error) {
     unlink(temporary.c_str());
-  else
-    fsync(folder.number);  // Makes the new name durable, on the file systems that need and allow it.
+    return error;
+  }
+  // Makes the new name durable, on the file systems that need and allow it.
+  if (const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY); folder.number >= 0) fsync(folder.number);
   return error;
+}
+
+void RemoveLeftTemporaries(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::string prefix = TemporaryPrefix(path);
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix) && name.ends_with(kTemporarySuffix) && entry.is_regular_file(error))
+      std::filesystem::remove(entry.path(), error);
+  }
 }
 
 }  // namespace Engine

@@ -57,19 +57,26 @@ fs::path Preferences::DefaultFolder() {
 }
 
 void Preferences::Open(const fs::path& folder) {
+  // A folder that cannot be made or locked now is tried again at each save, which reports it.
+  if (lock_.Take(folder) == FolderLock::Outcome::HeldElsewhere) throw FolderInUse(folder);
   folder_ = folder;
   const fs::path file = folder_ / kFileName;
-  if (!Exists(file)) return;
-  if (const auto text = ReadFile(file); text && Load(*text)) return;
-  Log::Error("{} cannot be read: it is set aside, and the game starts afresh", file.string());
+  if (lock_.IsHeld())
+    for (const auto name : {kFileName, kPreviousFileName}) RemoveLeftTemporaries(folder_ / name);
+  if (!Exists(file) || Load(ReadFile(file))) return;
   unreadableInTheWay_ = true;
   SetAsideUnreadable();  // If this fails, no write goes ahead until it has worked.
+  const fs::path previous = folder_ / kPreviousFileName;
+  if (Load(ReadFile(previous)))
+    Log::Error("{} cannot be read: it is set aside, and the game goes on from {}", file.string(), previous.string());
+  else
+    Log::Error("{} cannot be read: it is set aside, and the game starts afresh", file.string());
 }
 
-bool Preferences::Load(const std::string& text) {
+std::optional<Preferences::Values> Preferences::Parse(const std::string& text) {
   const auto json = nlohmann::json::parse(text, nullptr, false);
-  if (!json.is_object()) return false;
-  decltype(values_) loaded;
+  if (!json.is_object()) return std::nullopt;
+  Values loaded;
   for (const auto& [key, value] : json.items()) {
     if (value.is_string())
       loaded[key] = value.get<std::string>();
@@ -78,11 +85,26 @@ bool Preferences::Load(const std::string& text) {
     else if (value.is_number_float() && Fits<float>(value))
       loaded[key] = value.get<float>();
     else
-      return false;
+      return std::nullopt;
   }
-  loaded.merge(values_);
-  values_ = std::move(loaded);
+  return loaded;
+}
+
+bool Preferences::Load(const std::optional<std::string>& text) {
+  auto loaded = text ? Parse(*text) : std::nullopt;
+  if (!loaded) return false;
+  loaded->merge(values_);
+  values_ = std::move(*loaded);
   return true;
+}
+
+std::optional<std::string> Preferences::PreviousString(std::string_view key) const {
+  const auto text = folder_.empty() ? std::nullopt : ReadFile(folder_ / kPreviousFileName);
+  const auto previous = text ? Parse(*text) : std::nullopt;
+  const auto entry = previous ? previous->find(key) : Values::const_iterator();
+  if (!previous || entry == previous->end()) return std::nullopt;
+  const auto* value = std::get_if<std::string>(&entry->second);
+  return value ? std::optional(*value) : std::nullopt;
 }
 
 std::string Preferences::Text() const {
@@ -112,10 +134,23 @@ void Preferences::Set(std::string_view key, Value value) {
 
 void Preferences::DeleteKey(std::string_view key) { changed_ |= values_.erase(std::string(key)) > 0; }
 
+// What was written last becomes the previous store, but only if it is still on disk as it was written: a store that
+// was damaged since is never kept, and the one kept before it stays.
+void Preferences::KeepPrevious() {
+  if (!written_ || written_ == kept_ || ReadFile(folder_ / kFileName) != written_) return;
+  if (!ReplaceFile(folder_ / kPreviousFileName, *written_)) kept_ = written_;
+}
+
 bool Preferences::Flush() {
   if (!changed_ || folder_.empty()) return true;
-  std::error_code error = SetAsideUnreadable();
-  if (!error) error = ReplaceFile(folder_ / kFileName, Text());
+  const auto lock = lock_.Take(folder_);
+  std::error_code error = lock == FolderLock::Outcome::HeldElsewhere
+                              ? std::make_error_code(std::errc::device_or_resource_busy)
+                              : SetAsideUnreadable();
+  const std::string text = Text();
+  if (!error) KeepPrevious();
+  if (!error) error = ReplaceFile(folder_ / kFileName, text);
+  if (!error) written_ = text;
   if (error && !failing_) Log::Error("cannot save to {}: {}; trying again", folder_.string(), error.message());
   if (!error && failing_) Log::Info("saving to {} works again", folder_.string());
   changed_ = failing_ = static_cast<bool>(error);

@@ -3,26 +3,40 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "engine/base/Error.h"
 #include "engine/base/Object.h"
+#include "engine/platform/FolderLock.h"
 
 namespace Engine {
 
+// Another copy of the game keeps its store in that folder.
+class FolderInUse : public Error {
+ public:
+  explicit FolderInUse(const std::filesystem::path& folder)
+      : Error("the game is already running with the save folder {}", folder.string()) {}
+};
+
 // The service that keeps values from run to run. It lives in memory alone until it is opened; from then on its file
-// is replaced atomically at the end of every frame that changed it, and once more when the world ends.
+// is replaced atomically at the end of every frame that changed it, and once more when the world ends. Beside it lies
+// the last store that read back just as it was written, for when something from outside damages the current one.
 class Preferences : public Object {
  public:
   static constexpr std::string_view kFileName = "preferences.json";
+  static constexpr std::string_view kPreviousFileName = "preferences.previous.json";
 
   Preferences();
   ~Preferences() override;
 
   // The game's folder within the user's data folder.
   static std::filesystem::path DefaultFolder();
-  // Takes the values of the store in that folder. A store that cannot be read is set aside, never overwritten.
+  // Takes the folder for as long as the store lives, and the values of the store in it. A store that cannot be read
+  // is set aside, never overwritten, and the last good one is read instead. Throws FolderInUse, having written
+  // nothing, while another store holds the folder.
   void Open(const std::filesystem::path& folder);
   // Empty until opened.
   const std::filesystem::path& Folder() const { return folder_; }
@@ -42,6 +56,8 @@ class Preferences : public Object {
   bool Flush();
   // Puts a text that its reader cannot use into a file of its own beside the store, before a fresh one replaces it.
   void KeepDamaged(std::string_view key, const std::string& text) const;
+  // The text of the key in the last good store, for a reader who finds the current one damaged.
+  std::optional<std::string> PreviousString(std::string_view key) const;
 
  private:
   using Value = std::variant<int, float, std::string>;
@@ -52,14 +68,21 @@ class Preferences : public Object {
     const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
     return value ? *value : fallback;
   }
+  using Values = std::map<std::string, Value, std::less<>>;
+
   void Set(std::string_view key, Value value);
-  bool Load(const std::string& text);
+  static std::optional<Values> Parse(const std::string& text);
+  bool Load(const std::optional<std::string>& text);
+  void KeepPrevious();
   std::string Text() const;
   std::error_code SetAsideUnreadable();
   void FlushWhenDue();
 
-  std::map<std::string, Value, std::less<>> values_;
+  Values values_;
   std::filesystem::path folder_;
+  FolderLock lock_;
+  // What this store last wrote, and what it last kept as the previous store.
+  std::optional<std::string> written_, kept_;
   bool changed_ = false;
   bool unreadableInTheWay_ = false;
   bool failing_ = false;

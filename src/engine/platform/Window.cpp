@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -57,6 +58,32 @@ glm::ivec2 DrawableSize(SDL_Window* window) {
   return glm::max(size, 1);
 }
 
+// A graphics driver that cannot make a context may say so with an X error, which Xlib's own handler answers by ending
+// the program with a message that means nothing to a player. This one notes the first error instead.
+class XErrorCatcher {
+ public:
+  XErrorCatcher() : outer_(XSetErrorHandler(&Note)) { first = {}; }
+  ~XErrorCatcher() { XSetErrorHandler(outer_); }
+  XErrorCatcher(const XErrorCatcher&) = delete;
+  XErrorCatcher& operator=(const XErrorCatcher&) = delete;
+
+  // Empty if there was none.
+  static std::string First() { return first; }
+
+ private:
+  static int Note(Display* display, XErrorEvent* error) {
+    if (first.empty()) {
+      char text[256] = "";
+      XGetErrorText(display, error->error_code, text, sizeof text);
+      first = fmt::format("{} (X request {}.{})", text, error->request_code, error->minor_code);
+    }
+    return 0;
+  }
+
+  static inline std::string first;
+  int (*outer_)(Display*, XErrorEvent*);
+};
+
 int WatchForDamage(void* damaged, SDL_Event* event) {
   if (event->type != SDL_WINDOWEVENT) return 0;
   for (int kind : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED})
@@ -91,11 +118,16 @@ Window::Window(const Options& options) {
     SDL_GL_SetAttribute(bits, 8);
 
   const glm::ivec2 size = options.size.value_or(FittingSize());
+  const XErrorCatcher catcher;
   native_->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                          size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (!native_->window) throw Error("cannot open a window with OpenGL ES 3: {}", SDL_GetError());
+  if (!native_->window || !catcher.First().empty())
+    throw Error("cannot open a window with OpenGL ES 3: {}",
+                catcher.First().empty() ? SDL_GetError() : catcher.First());
   native_->context.reset(SDL_GL_CreateContext(native_->window.get()));
-  if (!native_->context) throw Error("the graphics driver has no OpenGL ES 3: {}", SDL_GetError());
+  if (!native_->context || !catcher.First().empty())
+    throw Error("the graphics driver has no OpenGL ES 3: {}",
+                catcher.First().empty() ? SDL_GetError() : catcher.First());
   if (!IsOffscreen()) {
     SDL_SetWindowMinimumSize(native_->window.get(), kSmallestSize.x, kSmallestSize.y);
     SDL_GL_SetSwapInterval(1);

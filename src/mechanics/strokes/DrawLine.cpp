@@ -52,19 +52,25 @@ void DrawLine::OnEndDragCall() {
   firstDrag = true;
 }
 
+// Each point of a step reaches the same length ahead along the step, so together they make one box from the first
+// point on. That box is the first point's alone: a body of one box where there were a dozen on top of each other is
+// the same slide to whatever meets it, at a fraction of the cost of every contact with it.
 void DrawLine::AddSegment(Vec2 start, Vec2 end) {
   const Vec2 back = start - end;
   const float length = kBoxLengthPerWorldUnit * glm::length(back);
+  const size_t first = segments.size();
   for (Vec2 point : StrokePoints(start, end, segmentLength)) {
     Node& segment = segments.emplace_back(Node::Create("Segment", &GetNode()));
     segment.SetPosition(point);
     segment.SetWorldAngle(Degrees(std::atan2(back.y, back.x)));
-    auto& box = segment.Add<BoxCollider>();
-    box.size = {length, kBoxThickness};
-    box.offset = {-length / 2, 0};
-    box.material = pm2d;
     lineRenderer->positions.push_back(segment.LocalPosition());
   }
+  if (first == segments.size()) return;
+  const float reach = length + glm::distance(segments[first]->LocalPosition(), segments.back()->LocalPosition());
+  auto& box = segments[first]->Add<BoxCollider>();
+  box.size = {reach, kBoxThickness};
+  box.offset = {-reach / 2, 0};
+  box.material = pm2d;
 }
 
 }  // namespace Tolvan

@@ -60,9 +60,10 @@ class PopupSetting final : public PopupItem {
   }
 
   void OnChangeVibrate() {
-    bool& on = Saved<PlayerSaveData>().openVibrate;
-    on = !on;
-    SlideSwitch("Vibrate", on);
+    auto& saveData = Saved<PlayerSaveData>();
+    saveData.openVibrate = !saveData.openVibrate;
+    saveData.SaveData();
+    SlideSwitch("Vibrate", saveData.openVibrate);
   }
 
   void OnDropdown(int index) {

@@ -124,6 +124,24 @@ TEST_F(SaveTest, ARecordIsReadUnderTheKeyItWasAskedFor) {
   EXPECT_EQ(std::pair(read->ID(), read->coin), std::pair(4, 9));
 }
 
+TEST_F(SaveTest, ADamagedRecordIsReadFromTheLastGoodStore) {
+  const TempFolder folder;
+  {
+    Preferences earlierRun;
+    earlierRun.Open(folder.Path());
+    for (const char* player : {R"({"coin": 77})", R"({"coin": 78})", R"({"coin": 7)"}) {
+      earlierRun.SetString("PlayerSaveData0", player);
+      earlierRun.SetString("LevelSaveData0", player);
+      ASSERT_TRUE(earlierRun.Flush());
+    }
+  }
+  store.Open(folder.Path());
+  saves.LoadData();
+  EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("last good store"), HasSubstr("LevelSaveData0")));
+  EXPECT_EQ(Saved<PlayerSaveData>().coin, 78);
+  world.reset();
+}
+
 TEST_F(SaveTest, NothingIsOverwrittenBeforeItWasRead) {
   store.SetString("PlayerSaveData0", R"({"coin": 500})");
   const auto& early = Saved<PlayerSaveData>();

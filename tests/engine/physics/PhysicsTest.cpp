@@ -124,6 +124,51 @@ TEST_F(PhysicsTest, EveryShapeComesToRestOnTheGroundAndTheCollisionNamesItsBody)
   EXPECT_THAT(Heard(ground), ElementsAre("hit Body", "hit Body", "hit Body"));
 }
 
+// Resting bodies sleep; each of these must still wake them.
+TEST_F(PhysicsTest, ARestingBodyStillAnswersEverythingThatChangesAroundIt) {
+  const std::vector<std::pair<std::string, std::function<void(Node & ground, Node & box)>>> disturbances = {
+      {"its support goes", [](Node& ground, Node&) { ground.SetActive(false); }},
+      {"its support shrinks",
+       [](Node& ground, Node&) {
+         ground.scale = {1, 0.1f};
+       }},
+      {"its support moves",
+       [](Node& ground, Node&) {
+         ground.SetPosition({30, -0.5f});
+       }},
+      {"its gravity turns", [](Node&, Node& box) { box.Require<RigidBody>().gravityScale = -1; }},
+      {"it is pushed",
+       [](Node&, Node& box) {
+         box.Require<RigidBody>().velocity = {0, 10};
+       }},
+  };
+  for (const auto& [disturbance, disturb] : disturbances) {
+    Node& ground = Solid("Ground", {0, -0.5f}, {20, 1});
+    Node& box = Solid("Box", {0, 0.5f});
+    box.Add<RigidBody>();
+    Wait(3);
+    ASSERT_NEAR(box.Position().y, 0.5f, 0.03f);
+    disturb(ground, box);
+    Wait(0.5f);
+    EXPECT_GT(std::abs(box.Position().y - 0.5f), 0.3f) << disturbance;
+    ground.Destroy();
+    box.Destroy();
+    Step();
+  }
+}
+
+TEST_F(PhysicsTest, SolidsOfOneGroupPassThroughEachOtherAndMeetTheRest) {
+  Solid("Ground", {0, -0.5f}, {20, 1});
+  std::vector<Node*> fish;
+  for (float y : {1.f, 3.f, 5.f}) {
+    fish.push_back(&Solid<CapsuleCollider>("Fish", {0, y}, {1, 0.5f}));
+    fish.back()->Require<Collider>().group = -1;
+    fish.back()->Add<RigidBody>();
+  }
+  Wait(3);
+  for (Node* one : fish) EXPECT_NEAR(one->Position().y, 0.25f, 0.03f);
+}
+
 TEST_F(PhysicsTest, ABodyAnswersItsFieldsAndTheGameMovingIt) {
   Node& ball = Solid<CircleCollider>("Ball", {0, 0});
   auto& body = ball.Add<RigidBody>();

@@ -37,7 +37,7 @@ class PreferencesTest : public WorldTest {
 
 TEST_F(PreferencesTest, KeepsEachValueWithItsTypeFromTheEndOfTheFrame) {
   const std::string text = "\n{ \"名\" : \\ }\t";
-  const auto store = Launch();
+  auto store = Launch();
   store->SetInt("int", std::numeric_limits<int>::min());
   store->SetFloat("whole", 2);
   store->SetFloat("largest", std::numeric_limits<float>::max());
@@ -47,7 +47,9 @@ TEST_F(PreferencesTest, KeepsEachValueWithItsTypeFromTheEndOfTheFrame) {
   EXPECT_THROW(store->SetFloat("nan", NAN), Error);
   EXPECT_FALSE(fs::exists(file));
   Step();
+  EXPECT_TRUE(fs::exists(file));
 
+  store.reset();
   const auto next = Launch();
   EXPECT_EQ(next->GetInt("int"), std::numeric_limits<int>::min());
   EXPECT_EQ(next->GetFloat("whole"), 2);
@@ -93,6 +95,109 @@ TEST_F(PreferencesTest, ADamagedStoreIsEitherReadOrKept) {
   }
 }
 
+std::string RecordOf(int count) { return std::string(20000 + count % 7 * 3000, 'a' + count % 26); }
+
+// Every file of the folder, with its bytes.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : fs::directory_iterator(folder))
+    contents[entry.path().filename()] = ReadFile(entry.path()).value_or("(no file)");
+  return contents;
+}
+
+TEST_F(PreferencesTest, OneFolderHasOneStoreAtATime) {
+  Launch()->SetInt("coins", 1);
+  const auto before = Contents(folder.Path());
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    const auto store = Launch();
+    char held = 1;
+    if (write(ends[1], &held, 1) != 1) _exit(1);
+    pause();
+  }
+  char held = 0;
+  ASSERT_EQ(read(ends[0], &held, 1), 1);
+
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Preferences store;
+    EXPECT_THROW(store.Open(folder.Path()), FolderInUse);
+    store.SetInt("coins", 2);
+    EXPECT_TRUE(store.Flush());
+  }
+  EXPECT_EQ(Contents(folder.Path()), before);
+
+  kill(other, SIGKILL);
+  waitpid(other, nullptr, 0);
+  auto store = Launch();
+  EXPECT_EQ(store->GetInt("coins"), 1);
+  EXPECT_THROW(Launch(), FolderInUse);
+  store.reset();
+  EXPECT_NO_THROW(Launch());
+  close(ends[0]);
+  close(ends[1]);
+}
+
+// Saves 1, 2 and 3 in turn, as one run of the game would.
+void SaveThreeTimes(Preferences& store) {
+  for (int count = 1; count <= 3; ++count) {
+    store.SetInt("count", count);
+    store.SetString("record", fmt::format("record {}", count));
+    ASSERT_TRUE(store.Flush());
+  }
+}
+
+TEST_F(PreferencesTest, DamageToTheStoreCostsAtMostTheLastWrite) {
+  SaveThreeTimes(*Launch());
+  const std::string whole = *ReadFile(file);
+  int fellBack = 0;
+  for (const auto& text : DamagedCopies(whole, 100)) {
+    folder.Write(fileName, text);
+    const auto store = Launch();
+    const auto logged = errors.Take();
+    const int count = store->GetInt("count");
+    if (logged.empty()) continue;  // What damage left readable.
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("goes on from"))) << text;
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(store->GetString("record"), "record 2");
+    ++fellBack;
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+      if (entry.path().filename().string().find("damaged") != std::string::npos) fs::remove(entry.path());
+  }
+  EXPECT_GT(fellBack, 50);
+}
+
+TEST_F(PreferencesTest, AStoreDamagedSinceItWasWrittenIsNeverKept) {
+  auto store = Launch();
+  SaveThreeTimes(*store);
+  const auto previous = ReadFile(folder.Path() / Preferences::kPreviousFileName);
+  folder.Write(fileName, "{\"count\": 3, \"rec");
+  store->SetInt("count", 4);
+  ASSERT_TRUE(store->Flush());
+  EXPECT_EQ(ReadFile(folder.Path() / Preferences::kPreviousFileName), previous);
+  store.reset();
+  EXPECT_EQ(Launch()->GetInt("count"), 4);
+}
+
+TEST_F(PreferencesTest, NothingLeftInTheFolderStandsInTheWayOfSaving) {
+  for (const std::string& name : {fileName + ".tmp", "." + fileName + ".tmp", "." + fileName + ".000000.tmp"})
+    fs::create_directories(folder.Path() / name / "inside");
+  folder.Write("." + fileName + ".a1B2c3.tmp", "left by a kill");
+  folder.Write("." + fileName + ".notes", "not ours");
+  auto store = Launch();
+  EXPECT_FALSE(fs::exists(folder.Path() / ("." + fileName + ".a1B2c3.tmp")));
+  EXPECT_TRUE(fs::exists(folder.Path() / ("." + fileName + ".notes")));
+  for (int count = 1; count <= 50; ++count) {
+    store->SetInt("count", count);
+    ASSERT_TRUE(store->Flush());
+  }
+  store.reset();
+  EXPECT_EQ(Launch()->GetInt("count"), 50);
+  EXPECT_THAT(errors.Take(), IsEmpty());
+}
+
 TEST_F(PreferencesTest, KeepsEachDamagedRecordOnce) {
   for (const char* text : {"first", "first", "second"}) Launch()->KeepDamaged("Save0", text);
   EXPECT_EQ(ReadFile(folder.Path() / "Save0.damaged-1"), "first");
@@ -130,8 +235,6 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheOldStoreWhole) {
   EXPECT_EXIT(saveTooMuch(), testing::ExitedWithCode(0), "");
   EXPECT_EQ(Launch()->GetString("save"), "old");
 }
-
-std::string RecordOf(int count) { return std::string(20000 + count % 7 * 3000, 'a' + count % 26); }
 
 // Saves ever higher counts, and reports each through the pipe once it is written.
 [[noreturn]] void SaveUntilKilled(Preferences& store, int pipe) {

@@ -135,6 +135,8 @@ TEST_F(StrokesTest, EachStrokeGrowsItsOwnSlideAloneAndDestroyedSlidesHearNothing
   Release();
   EXPECT_EQ(slides[0]->ChildCount(), 3);
   EXPECT_EQ(slides[1]->ChildCount(), 5);
+  // The points of one step share one box, where a box each would lie on top of each other and be met each.
+  EXPECT_LT(slides[1]->GetInChildren<BoxCollider>().size(), slides[1]->ChildCount());
 
   for (const Ref<Node>& slide : slides) slide->Destroy();
   Draw({{20, 0}, {55, 0}});

@@ -98,12 +98,13 @@ TEST_F(MenuPopupsTest, AfterTheSeventhDayThereIsNothingToCollect) {
   EXPECT_EQ(Player().coin, PlayerSaveData::kStartCoins + RewardOf(7));
 }
 
-TEST_F(MenuPopupsTest, TheSoundSwitchShowsWhatIsHeardEvenAfterAKill) {
+TEST_F(MenuPopupsTest, TheSwitchesOutliveAKillAndShowWhatIsHeard) {
   Play("tap BtnSetting then wait 1 then tap Music then tap Vibrate then expect shown Vibrate/Checkmark2");
   EXPECT_FALSE(Player().openVibrate);
   Kill();
   Game();
   EXPECT_FALSE(Player().openMusic);
+  EXPECT_FALSE(Player().openVibrate);
   EXPECT_FALSE(AudioManager::instance().Music() || AudioManager::instance().Sound());
 
   Player().openMusic = true;
