@@ -148,6 +148,7 @@ TEST_F(DragTest, ATapThatNothingTakesRocksThePictureAndChangesNothingElse) {
     for (int frame = 0; frame < 30; ++frame, Step()) most = std::max(most, std::abs(item.drawAngle));
     EXPECT_EQ(most > 1, rocks) << name;
     EXPECT_EQ(item.drawAngle, 0) << name;
+    EXPECT_THAT(item.drawOffset, IsAt(0, 0)) << name;
     EXPECT_THAT(item.anchoredPosition, IsAt(10, 20)) << name;
     EXPECT_EQ(item.angle, 5) << name;
     EXPECT_EQ(reports, 0) << name;
