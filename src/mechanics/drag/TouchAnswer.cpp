@@ -15,18 +15,18 @@ void PutBack(Node& node) {
   node.drawOffset = Vec2(0);
 }
 
-// The middle of what the node shows, in its own space: its rectangle, or for a bare group that of its children, so
-// that a group rocks where it stands rather than about a far-off origin.
-Vec2 MiddleOfPicture(const Node& node) {
+// What the node shows, in its own space: its rectangle, or for a bare group that of its children, so that a group
+// rocks where it stands rather than about a far-off origin.
+Rect PictureOf(const Node& node) {
   const Rect own = node.LocalRect();
-  if (glm::all(glm::greaterThan(own.max - own.min, Vec2(1)))) return own.Centre();
+  if (glm::all(glm::greaterThan(own.max - own.min, Vec2(1)))) return own;
   std::optional<Rect> all;
   for (const Node* child : node.Children()) {
     if (!child->IsActiveInTree()) continue;
     const Rect part = child->LocalTransform().Bounds(child->LocalRect());
     all = all ? Rect{glm::min(all->min, part.min), glm::max(all->max, part.max)} : part;
   }
-  return all ? all->Centre() : own.Centre();
+  return all.value_or(own);
 }
 
 }  // namespace
@@ -35,7 +35,10 @@ void TouchAnswer::Wiggle(Component& owner) {
   // Two swings each way; the falling factor brings it to rest exactly at the end.
   // The drawn turn is about the rectangle's centre; the shift moves its pivot to the middle of the picture.
   const Node& node = owner.GetNode();
-  const Vec2 arm = MiddleOfPicture(node) - node.LocalRect().Centre();
+  const Rect picture = PictureOf(node);
+  // A whole scene that pans is no thing to rock.
+  if (IsBackdropSize(picture.max - picture.min)) return;
+  const Vec2 arm = picture.Centre() - node.LocalRect().Centre();
   Play(owner, [arm](Node& node, float t) {
     node.drawAngle = kWiggleDegrees * std::sin(4 * std::numbers::pi_v<float> * t) * (1 - t);
     node.drawOffset = arm - Transform::From(Vec2(0), node.drawAngle, Vec2(1)).Vector(arm);

@@ -123,6 +123,11 @@ TEST_F(DragTest, ATapThatNothingTakesRocksThePictureAndChangesNothingElse) {
   } cases[] = {
       {"a bare tap", [](Node&) {}, true},
       {"a button with nothing to do", [](Node& node) { node.Add<Button>(); }, true},
+      {"a whole scene that pans",
+       [](Node& node) {
+         node.SetSize({750, 900});
+       },
+       false},
       {"a button that takes it", [&](Node& node) { node.Add<Button>().onClick.Add(this, [] {}); }, false},
       {"a tap that blocks input",
        [&](Node& node) {
