@@ -50,6 +50,8 @@ class GameLevel1063 final : public BaseGameMode {
   void ClickSuccess() {
     if (!Win()) return;
     Utils::PlayAudio("Level1063/pop");
+    // The glow only ever asked for this tap.
+    Require("bg/ObJShutiao2/Halo").SetActive(false);
     tong->Require<SkeletonView>().Play("cheer", true);
     Tweens::LocalMove(BtnSuccess->GetNode(), {-212, 14}, 0.5f);
     CallLater([this] { ShowRightAndCompleteAt(Below(*tong)); }, 1);

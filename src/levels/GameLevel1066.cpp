@@ -8,6 +8,7 @@ namespace Tolvan {
 class GameLevel1066 final : public BaseGameMode {
   using Step = void (GameLevel1066::*)();
   static constexpr float kStageHalfWidth = 352, kStageBottom = -470, kStageTop = 350;
+  static constexpr float kFaint = 0.35f;
 
   void InitEvent() override {
     xiangjiao = Require("bg/xiangjiao");
@@ -122,13 +123,14 @@ class GameLevel1066 final : public BaseGameMode {
     bump.SetActive(false);
   }
 
+  // He flickers back in on the stool, faint and full by turns, and never vanishes: the eye keeps track of him.
   Routine Blink() {
     Node& monkey = SkeletonHouZi->GetNode();
     co_await Seconds(1.5f);
-    monkey.SetActive(false);
-    for (bool shown : {true, false, true}) {
+    monkey.opacity = kFaint;
+    for (float opacity : {1.f, kFaint, 1.f}) {
       co_await Seconds(0.2f);
-      monkey.SetActive(shown);
+      monkey.opacity = opacity;
     }
   }
 

@@ -3,10 +3,13 @@
 
 namespace Tolvan {
 
-// The television is unplugged: roll it aside with a brisk swipe and plug it in at the socket behind it. The remote
-// cannot help a set without power.
+// The television is unplugged: roll it aside with a brisk swipe and plug it in at the socket behind it, by a tap on the
+// socket or by carrying the plug there. The remote cannot help a set without power.
 class GameLevel1069 final : public BaseGameMode {
   static constexpr float kSwipe = 30;
+  static constexpr float kRolledX = 104;
+  // How near the socket, in world units, a dropped plug goes in.
+  static constexpr float kPlugReach = 0.7f;
 
   void InitEvent() override {
     temp = Require("temp");
@@ -32,12 +35,24 @@ class GameLevel1069 final : public BaseGameMode {
     socketDrag.isRevers = true;
     socketDrag.onEndDragCB = {this, &GameLevel1069::ClickChaZuo};
     yaokong->Require<AButton>().SetClickCallback(this, &GameLevel1069::ClickYaoKong);
+    plug = Require("temp/chazuo/xian2/Plug");
+    plug->Add<DragItem>().onEndDragCB = {this, &GameLevel1069::OnPlugDropped};
+  }
+
+  // The plug goes in only once the set has rolled aside and the socket shows; anywhere else it slides back.
+  void OnPlugDropped() {
+    if (!rolled || glm::distance(plug->Position(), chazuo->Position()) > kPlugReach) return;
+    ClickChaZuo();
   }
 
   void OnSwiped() {
     if (dragItem->dataValue.x <= 0) return;
     chazuo->SetParent(&Require("tempPos"));
-    Tweens::LocalMoveX(*xianshiqi1, 104, 0.5f);
+    // The loose cord is the set's, and rolls with it.
+    const float roll = kRolledX - xianshiqi1->LocalPosition().x;
+    Tweens::LocalMoveX(*xian2, xian2->LocalPosition().x + roll, 0.5f);
+    Tweens::LocalMoveX(*xianshiqi1, kRolledX, 0.5f);
+    rolled = true;
     dragItem->SetEnabled(false);
     Utils::PlayAudio("Level1069/roll");
   }
@@ -91,10 +106,11 @@ class GameLevel1069 final : public BaseGameMode {
     ShowWrongAt(*at);
   }
 
-  Ref<Node> temp, xianshiqi1, xianshiqi2, chazuo, xian1, xian2, yaokong, yaokong1, yaokong2;
+  Ref<Node> temp, xianshiqi1, xianshiqi2, chazuo, xian1, xian2, yaokong, yaokong1, yaokong2, plug;
   Ref<SkeletonView> SkeletonXianShiQi, SkeletonMeinu;
   Ref<DragItemX> dragItem;
   bool isPlay = false;
+  bool rolled = false;
 };
 REGISTER_COMPONENT(GameLevel1069);
 

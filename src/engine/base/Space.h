@@ -15,4 +15,7 @@ inline constexpr float kCanvasUnitsPerWorldUnit = 1334 / (2 * kWorldHalfHeight);
 inline Vec2 ScreenToWorld(Vec2 point) { return (point - kCanvasSize / 2.f) / kCanvasUnitsPerWorldUnit; }
 inline Vec2 WorldToScreen(Vec2 point) { return point * kCanvasUnitsPerWorldUnit + kCanvasSize / 2.f; }
 
+// So large, in canvas units, that it is the scene behind rather than a thing in it: no touch squashes or rocks it.
+inline bool IsBackdropSize(Vec2 size) { return size.x >= 0.9f * kCanvasSize.x && size.y >= 0.3f * kCanvasSize.y; }
+
 }  // namespace Engine

@@ -38,6 +38,9 @@ class Node final : public Object {
   float opacity = 1;
   // Scales what is drawn on and below this node about its centre, and nothing else: no position, hit or collider.
   float drawScale = 1;
+  // Like drawScale, a turn about the centre and a shift, in the node's own units, that only the picture shows.
+  float drawAngle = 0;
+  Vec2 drawOffset{0};
 
   // --- Tree. Paths, indexes and counts include hidden nodes.
 

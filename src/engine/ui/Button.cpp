@@ -13,8 +13,6 @@ constexpr float kDeepestShare = 0.08f;
 // A wide button loses no more canvas units than a small one.
 constexpr float kDeepestUnits = 18;
 
-bool IsBackdrop(Vec2 size) { return size.x >= 0.9f * kCanvasSize.x && size.y >= 0.3f * kCanvasSize.y; }
-
 }  // namespace
 
 REGISTER_COMPONENT(Button);
@@ -27,7 +25,7 @@ void Button::Describe(ClassInfo& info) {
 }
 
 void Button::OnPointerDown(const PointerEvent&) {
-  if (!interactable || transition == Transition::None || IsBackdrop(GetNode().Size())) return;
+  if (!interactable || transition == Transition::None || IsBackdropSize(GetNode().Size())) return;
   StopRoutine(squash_);
   squash_ = RunRoutine(Squash());
 }

@@ -19,9 +19,12 @@ const T* As(const Component& component) {
 void Walk(Node& node, DrawStep step, StepsFor purpose, std::vector<DrawStep>& steps) {
   if (!node.IsActiveInTree()) return;
   step.toWorld = step.toWorld * node.LocalTransform();
-  if (node.drawScale != 1 && purpose == StepsFor::Drawing)
-    step.toWorld =
-        step.toWorld * Transform::From(node.LocalRect().Centre() * (1 - node.drawScale), 0, Vec2(node.drawScale));
+  if (purpose == StepsFor::Drawing && (node.drawScale != 1 || node.drawAngle != 0 || node.drawOffset != Vec2(0))) {
+    const Vec2 centre = node.LocalRect().Centre();
+    const Transform about = Transform::From(Vec2(0), node.drawAngle, Vec2(node.drawScale));
+    step.toWorld = step.toWorld * Transform::From(centre + node.drawOffset - about.Vector(centre), node.drawAngle,
+                                                  Vec2(node.drawScale));
+  }
   if (step.toWorld.IsFlat()) return;
   step.node = &node;
   step.graphic = nullptr;

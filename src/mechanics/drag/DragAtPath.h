@@ -28,11 +28,11 @@ class DragAtPath final : public StayingDragItem {
   float CacleNextRotate() const;
   void ExecuteDragWithPath();
 
-  void OnPointerDown(const PointerEvent& event) override { mousePos = event.position; }
   void OnDrag(const PointerEvent& event) override;
 
  private:
   void OnFirstFrame() override { CacleRotate(); }
+  void Pressed(const PointerEvent& event) override { mousePos = event.position; }
   bool IsOnSegment() const;
 
   // The finger at the last step that counted, and now.

@@ -1,9 +1,34 @@
 #include "mechanics/drag/DragItem.h"
 
+#include <algorithm>
+
 #include "engine/animation/Tween.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "mechanics/movers/UIRandomMovement.h"
 
 namespace Tolvan {
+namespace {
+
+// The nearest clickable thing at or above what was pressed takes a tap, unless it is a button with nothing to do.
+bool TapIsTaken(const Node* pressed) {
+  for (const Node* node = pressed; node; node = node->Parent())
+    for (const auto& component : node->Components()) {
+      if (!component->IsRunning() || !dynamic_cast<const ClickHandler*>(component.get())) continue;
+      const auto* button = dynamic_cast<const Button*>(component.get());
+      return !button || (button->interactable && !button->onClick.IsEmpty());
+    }
+  return false;
+}
+
+bool IsDown(int finger) {
+  return std::ranges::any_of(Service<Input>().Touches(), [finger](const Touch& touch) {
+    return touch.finger == finger && touch.phase != TouchPhase::Ended;
+  });
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(DragItem);
 REGISTER_COMPONENT(DragItemToPosition);
@@ -29,6 +54,27 @@ void DragItem::PlayAnimation() {
 }
 
 void DragItem::OnPointerDown(const PointerEvent& event) {
+  dragBegun_ = false;
+  touchAnswer.Stop(*this);
+  StopRoutine(tapWatch_);
+  tapWatch_ = RunRoutine(AwaitTap(event.pressed, event.finger));
+  Pressed(event);
+}
+
+void DragItem::OnBeginDrag(const PointerEvent& event) {
+  dragBegun_ = true;
+  touchAnswer.Stop(*this);
+  DragBegun(event);
+}
+
+Routine DragItem::AwaitTap(Ref<Node> pressed, int finger) {
+  do co_await NextFrame();
+  while (!dragBegun_ && IsDown(finger));
+  if (dragBegun_ || EventSystem::IsBlocked() || !IsRunning() || TapIsTaken(pressed.Get())) co_return;
+  touchAnswer.Wiggle(*this);
+}
+
+void DragItem::Pressed(const PointerEvent& event) {
   orgPos = GetNode().Position();
   if (auto* wander = Find<UIRandomMovement>()) wander->StopMove();
   pointerDownCB(event);

@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "engine/input/PointerHandlers.h"
+#include "mechanics/drag/TouchAnswer.h"
 
 namespace Tolvan {
 
@@ -12,7 +13,8 @@ using PointerCallback = Callback<const PointerEvent&>;
 void SlideHome(Node& node, Vec2 home);
 
 // Puts its node's pivot under the finger, and on release slides it back to where it was pressed. The variants are in
-// FollowDrags.h, SwipeDrags.h, StretchDrags.h and DragAtPath.h.
+// FollowDrags.h, SwipeDrags.h, StretchDrags.h and DragAtPath.h. A tap that no button takes rocks the picture a little,
+// so the thing does not look dead; that moves nothing and reports nothing.
 class DragItem : public Component,
                  public PointerDownHandler,
                  public BeginDragHandler,
@@ -42,16 +44,27 @@ class DragItem : public Component,
   // Restarts the node's wander, if it has one; a press stops it.
   void PlayAnimation();
 
-  void OnBeginDrag(const PointerEvent& /*event*/) override {}
-  void OnPointerDown(const PointerEvent& event) override;
+  // The variants hook Pressed and DragBegun, so that every one of them notices taps alike.
+  void OnBeginDrag(const PointerEvent& event) final;
+  void OnPointerDown(const PointerEvent& event) final;
   void OnDrag(const PointerEvent& event) override;
   void OnDrop(const PointerEvent& /*event*/) override {}
   void OnEndDrag(const PointerEvent& event) override;
 
  protected:
   void OnFirstFrame() override { orgPos = GetNode().Position(); }
+  virtual void Pressed(const PointerEvent& event);
+  virtual void DragBegun(const PointerEvent& /*event*/) {}
   // Moves the node for a finger at that world point.
   virtual void Follow(Vec2 finger) { GetNode().SetPosition(finger); }
+
+  TouchAnswer touchAnswer;
+
+ private:
+  Routine AwaitTap(Ref<Node> pressed, int finger);
+
+  RoutineId tapWatch_ = RoutineId::None;
+  bool dragBegun_ = false;
 };
 
 // The base of the variants whose release only reports: `returnBackAuto` has no effect, but ResetPosition works.

@@ -41,9 +41,9 @@ void DragItemPosXNotBack::Follow(Vec2 finger) { FollowOnAxis(GetNode(), kX, fing
 
 void DragItemY::Follow(Vec2 finger) { FollowOnAxis(GetNode(), kY, finger); }
 
-void DragItemPosYNotBack::OnPointerDown(const PointerEvent& event) {
+void DragItemPosYNotBack::Pressed(const PointerEvent& event) {
   minY = GetNode().Position().y;
-  DragItem::OnPointerDown(event);
+  DragItem::Pressed(event);
 }
 
 void DragItemPosYNotBack::Follow(Vec2 finger) { FollowOnAxis(GetNode(), kY, finger, minY, 100); }

@@ -32,9 +32,8 @@ class DragItemPosYNotBack final : public StayingDragItem {
  public:
   float minY = 0.1f;
 
-  void OnPointerDown(const PointerEvent& event) override;
-
  private:
+  void Pressed(const PointerEvent& event) override;
   void Follow(Vec2 finger) override;
 };
 

@@ -17,12 +17,13 @@ class StretchDrag : public DragItem {
 
   void Init(float least, float most);
 
-  void OnPointerDown(const PointerEvent& /*event*/) override { isEnd = false; }
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
 
  protected:
   enum Side { kWidth, kHeight };
+
+  void Pressed(const PointerEvent& /*event*/) override { isEnd = false; }
 
   virtual void Pull(Vec2 delta) = 0;
   void Lengthen(Side side, float amount);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/EventSystem.h"
+
 namespace Tolvan {
 namespace {
 
@@ -27,7 +29,16 @@ void SwipeDetector::Describe(ClassInfo& info) {
 void SwipeDetector::OnDrag(const PointerEvent& event) {
   dataValue += event.delta;
   Filter();
+  counted_ = counted_ || Counts();
   onDragCB(event);
+}
+
+void SwipeDetector::OnEndDrag(const PointerEvent& event) {
+  StayingDragItem::OnEndDrag(event);
+  // The level may have blocked input or put the detector away in answer to the release.
+  if (counted_ || EventSystem::IsBlocked() || !IsRunning()) return;
+  const Node& node = GetNode();
+  touchAnswer.Nudge(*this, event.PositionIn(node) - node.WorldToLocal(ScreenToWorld(event.pressPosition)));
 }
 
 void DragItemX::Describe(ClassInfo& info) {

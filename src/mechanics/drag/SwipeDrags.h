@@ -4,7 +4,8 @@
 
 namespace Tolvan {
 
-// The base of the drags that never move their node, but sum the finger's movement for the level to judge.
+// The base of the drags that never move their node, but sum the finger's movement for the level to judge. Those with
+// a least speed lean the picture the finger's way when a drag never reached it, so a slow drag is seen to be felt.
 class SwipeDetector : public StayingDragItem {
  public:
   static void Describe(ClassInfo& info);
@@ -17,10 +18,17 @@ class SwipeDetector : public StayingDragItem {
   void SetDistance(float value) { distance = value; }
 
   void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
 
  protected:
+  void DragBegun(const PointerEvent& /*event*/) override { counted_ = false; }
   // Corrects the sum after a step has been added.
   virtual void Filter() {}
+  // Whether the corrected sum lets the level see a swipe; a plain sum always does.
+  virtual bool Counts() const { return true; }
+
+ private:
+  bool counted_ = false;
 };
 
 // The x sum is 0 unless it is beyond `distance`: above it, or below it when `isRevers`. So only a brisk swipe counts.
@@ -34,16 +42,19 @@ class DragItemX final : public SwipeDetector {
 
  private:
   void Filter() override;
+  bool Counts() const override { return dataValue.x != 0; }
 };
 
 // The same for y; a negative `distance` asks for a downward swipe.
 class DragItemY1 final : public SwipeDetector {
   void Filter() override;
+  bool Counts() const override { return dataValue.y != 0; }
 };
 
 // The x value is `distance` after a brisk move to either side, else 0.
 class DragItemLeftRight final : public SwipeDetector {
   void Filter() override;
+  bool Counts() const override { return dataValue.x != 0; }
 };
 
 // Plain sums.

@@ -16,10 +16,10 @@ class ShakeItem final : public DragItem {
 
   int GetShakeCount() const { return shakeCount; }
 
-  void OnBeginDrag(const PointerEvent& /*event*/) override { SetCounting(true); }
   void OnEndDrag(const PointerEvent& /*event*/) override { SetCounting(false); }
 
  private:
+  void DragBegun(const PointerEvent& /*event*/) override { SetCounting(true); }
   void OnFirstFrame() override { SourcePosition = GetNode().anchoredPosition; }
   void OnFrame() override;
   void SetCounting(bool counting);

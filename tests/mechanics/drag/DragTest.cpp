@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "mechanics/drag/DragAtPath.h"
 #include "mechanics/drag/FollowDrags.h"
 #include "mechanics/drag/StretchDrags.h"
@@ -111,6 +112,84 @@ TEST_F(DragTest, OnlyABriskSwipeCountsAndItsSumSurvivesTheGesture) {
   EXPECT_EQ(left.dataValue.x, -30);
   EXPECT_EQ(down.dataValue.y, -30);
   EXPECT_EQ(either.dataValue.x, 20);
+}
+
+// A touch that does nothing only rocks or leans the picture, briefly, and leaves everything else as it was.
+TEST_F(DragTest, ATapThatNothingTakesRocksThePictureAndChangesNothingElse) {
+  const struct {
+    const char* name;
+    std::function<void(Node&)> setUp;
+    bool rocks;
+  } cases[] = {
+      {"a bare tap", [](Node&) {}, true},
+      {"a button with nothing to do", [](Node& node) { node.Add<Button>(); }, true},
+      {"a whole scene that pans",
+       [](Node& node) {
+         node.SetSize({750, 900});
+       },
+       false},
+      {"a button that takes it", [&](Node& node) { node.Add<Button>().onClick.Add(this, [] {}); }, false},
+      {"a tap that blocks input",
+       [&](Node& node) {
+         node.Get<DragItem>()->pointerDownCB = {this, [&] { events.SetEnabled(false); }};
+       },
+       false},
+  };
+  for (const auto& [name, setUp, rocks] : cases) {
+    Node& item = Node::Create("Item", &canvas);
+    item.SetSize(Vec2{100});
+    item.Add<Image>();
+    item.anchoredPosition = {10, 20};
+    item.angle = 5;
+    auto& drag = item.Add<DragItem>();
+    int reports = 0;
+    drag.SetOnDragListener({this, [&reports] { ++reports; }});
+    drag.SetOnEndDragListener({this, [&reports] { ++reports; }});
+    setUp(item);
+    Step();
+    Press({10, 20});
+    Release();
+    float most = 0;
+    for (int frame = 0; frame < 30; ++frame, Step()) most = std::max(most, std::abs(item.drawAngle));
+    EXPECT_EQ(most > 1, rocks) << name;
+    EXPECT_EQ(item.drawAngle, 0) << name;
+    EXPECT_THAT(item.drawOffset, IsAt(0, 0)) << name;
+    EXPECT_THAT(item.anchoredPosition, IsAt(10, 20)) << name;
+    EXPECT_EQ(item.angle, 5) << name;
+    EXPECT_EQ(reports, 0) << name;
+    events.SetEnabled(true);
+    item.Destroy();
+    Step();
+  }
+}
+
+TEST_F(DragTest, ADragThatMovesTheThingDoesNotRock) {
+  thing.Add<DragItem>();
+  Press();
+  MoveTo({40, 0});
+  MoveTo({0, 0});
+  Release();
+  for (int frame = 0; frame < 20; ++frame, Step()) EXPECT_EQ(thing.drawAngle, 0);
+}
+
+TEST_F(DragTest, ASlowSwipeLeansThePictureItsWayAndABriskOneDoesNot) {
+  auto& swipe = thing.Add<DragItemX>();
+  swipe.SetDistance(20);
+  for (const float step : {5.f, 40.f}) {
+    Press();
+    for (float x = step; x <= 80; x += step) MoveTo({x, 0});
+    Release();
+    Vec2 most{0};
+    for (int frame = 0; frame < 30; ++frame, Step())
+      if (std::abs(thing.drawOffset.x) > std::abs(most.x)) most = thing.drawOffset;
+    if (step < 20)
+      EXPECT_GT(most.x, 5) << "a slow drag to the right leans right";
+    else
+      EXPECT_EQ(most.x, 0) << "a swipe that counts needs no sign";
+    EXPECT_EQ(most.y, 0);
+    EXPECT_THAT(thing.drawOffset, IsAt(0, 0));
+    EXPECT_THAT(thing.anchoredPosition, IsAt(0, 0));
+  }
 }
 
 TEST_F(DragTest, TheCountOfDragsLapsesASecondAfterTheFirst) {
