@@ -1,3 +1,4 @@
+#include "engine/animation/ClipAnimation.h"
 #include "engine/physics/Collider.h"
 #include "levels/Level.h"
 #include "mechanics/drag/TriggerComponent.h"
@@ -141,6 +142,7 @@ class GameLevel1158 final : public BaseGameMode {
 
   void ShowError(Node& slot) {
     if (!slot.Child(0).IsActive()) {
+      slot.Require<ClipAnimation>("Chest").Play();
       Utils::PlayAudio("Level1158/rattle");
       return ShowWrongAt(Below(slot));
     }

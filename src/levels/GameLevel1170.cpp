@@ -78,11 +78,11 @@ class GameLevel1170 final : public BaseGameMode {
   void ResetGame() {
     for (const Ref<AButton>& item : items) {
       Node& card = item->GetNode();
-      for (Node* side : {&card.Child(0), &card.Child(1)}) {
-        Tweens::Kill(*side);
-        side->scale.x = 1;
-      }
+      for (Node* side : {&card.Child(0), &card.Child(1)}) Tweens::Kill(*side);
+      card.Child(0).scale.x = 1;
       card.Child(0).SetActive(true);
+      // Hidden, the shutters wait edge-on, so that they swing shut again next time.
+      card.Child(1).scale.x = 0;
       card.Child(1).SetActive(false);
     }
     index = 0;
