@@ -23,7 +23,8 @@ class GameLevel1170 final : public BaseGameMode {
   static bool StaysOpen(const Node& card) { return card.name == "1" || card.name == "2"; }
 
   void ClickCard(Node& card) {
-    if (std::ranges::find(haveIn, &card, &Ref<Node>::Get) != haveIn.end()) return;
+    // A wrong window already costs the round; taps until it restarts cost nothing more.
+    if (resetting || std::ranges::find(haveIn, &card, &Ref<Node>::Get) != haveIn.end()) return;
     if (isRevers) RunRoutine(PlayCardAni(card));
     if (card.name != std::to_string(nums[index])) {
       if (!isRevers) {
@@ -31,6 +32,7 @@ class GameLevel1170 final : public BaseGameMode {
         return ResetGame();
       }
       // The shutters open first, so the wrong neighbour is seen.
+      resetting = true;
       CallLater(&GameLevel1170::ShowError, 0.4f);
       return CallLater(&GameLevel1170::ResetGame, 0.6f);
     }
@@ -87,6 +89,7 @@ class GameLevel1170 final : public BaseGameMode {
     }
     index = 0;
     haveIn.clear();
+    resetting = false;
   }
 
   Ref<Node> ItemRoot;
@@ -94,6 +97,7 @@ class GameLevel1170 final : public BaseGameMode {
   int index = 0;
   std::vector<int> nums{1, 2, 3, 4, 5, 6, 7, 8, 9};
   bool isRevers = false;
+  bool resetting = false;
   std::vector<Ref<Node>> haveIn;
 };
 REGISTER_COMPONENT(GameLevel1170);
