@@ -29,7 +29,10 @@ class GameLevel1165 final : public BaseGameMode {
     rectYu = Obj_dayu;
     auto& drag = Obj_dayu->Add<DragItemToPosition>();
     drag.onDragCB = {this, [this](const PointerEvent& event) { isDragIng = event.dragging; }};
-    drag.onEndDragCB = {this, [this] { isDragIng = false; }};
+    drag.onEndDragCB = {this, [this] {
+                          isDragIng = false;
+                          KeepOnStage();
+                        }};
   }
 
   // The shrimp's trigger reports the fish's collider; it is the shrimp that goes.
@@ -45,6 +48,13 @@ class GameLevel1165 final : public BaseGameMode {
       Utils::PlayAudio("Level1165/ride");
       CallLater(&GameLevel1165::Success, 1);
     }
+  }
+
+  // Let go beyond the stage's edge, where the frame would hide it, the fish swims back into view.
+  void KeepOnStage() {
+    const Vec2 p = Obj_dayu->anchoredPosition;
+    const Vec2 inside = glm::clamp(p, Vec2{-280, -400}, Vec2{280, 280});
+    if (inside != p) Tweens::AnchoredMove(*Obj_dayu, inside, 0.2f);
   }
 
   void Success() { ShowRightAndCompleteAt(Below(*Obj_dayu)); }
