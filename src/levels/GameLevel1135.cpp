@@ -47,6 +47,8 @@ class GameLevel1135 final : public BaseGameMode {
 
   // The fire grows a step each half second, and the fourth step is too much.
   void PlayHuoAni() {
+    // A fire still burning when the balloon lifts off goes out; it must not cancel the win's own call.
+    if (IsWon()) return;
     isPlay = true;
     if (index <= 2) {
       Node& step = Obj_huo->Child(index++);
@@ -55,7 +57,7 @@ class GameLevel1135 final : public BaseGameMode {
       CallLater(&GameLevel1135::PlayHuoAni, 0.5f);
       return;
     }
-    CancelCalls();
+    CancelCalls(&GameLevel1135::PlayHuoAni);
     ShowError();
     ResetGame();
   }
