@@ -3,7 +3,7 @@
 namespace Tolvan {
 
 // The cat sits low on a seesaw with nobody to play. The melon, ball and plant are things, not friends: the mouse
-// peeking out of its hole is the playmate, and it is heavy enough to send the cat up.
+// peeking out of its hole is the playmate who sends her up.
 class GameLevel1173 final : public BaseGameMode {
   void InitEvent() override {
     Obj_laoshu = Require("Obj_par1/Obj_laoshu");
