@@ -91,9 +91,14 @@ class GameLevel1136 final : public BaseGameMode {
     }
   }
 
+  // Judged once both fruits have a colour, or when the paint has run out before that.
   void CheckFailOrSuccess() {
-    if (!isDone1 || !isDone2) return;
-    if (isSuccess1 && isSuccess2) {
+    if (!isDone1 || !isDone2) {
+      const bool paintLeft =
+          std::ranges::any_of(items, [](const Ref<AButton>& item) { return item->GetNode().IsActiveInTree(); }) ||
+          Require("Items/Obj_green").IsActive();
+      if (paintLeft) return;
+    } else if (isSuccess1 && isSuccess2) {
       if (MarkWon()) CallLater(&GameLevel1136::Success, 0.5f);
       return;
     }

@@ -34,6 +34,8 @@ class GameLevel1142 final : public BaseGameMode {
   }
 
   void ClickokBtn() {
+    // One voyage at a time: OK answers again once a failed one is over.
+    okBtn->SetEnabled(false);
     boatDrag->SetEnabled(false);
     skeletonYan->GetNode().SetActive(true);
     skeletonYan->Play("animation", true);
@@ -52,6 +54,7 @@ class GameLevel1142 final : public BaseGameMode {
                                                              .Ease(Ease::InOutSine)
                                                              .OnComplete({this, [this] {
                                                                             ShowError();
+                                                                            okBtn->SetEnabled(true);
                                                                             Obj_chuan->anchoredPosition = {-216, 135};
                                                                           }});
                                                        }});

@@ -22,23 +22,28 @@ class GameLevel1151 final : public BaseGameMode {
     auto& pinch = Obj_chuang->Add<ScalerByTwoFinger>();
     pinch.SetTarget(*Obj_chuang);
     pinch.SetRange(0.3f, 1);
-    Obj_ground->Add<TriggerComponent>().SetEnterCallBack({this, [this](Collider& other) {
-                                                            if (isSuccess) return;
-                                                            ShowWrongAt(other.GetNode());
-                                                            Utils::PlayAudio("Level1151/thud");
-                                                            ResetGame();
-                                                          }});
+    Obj_ground->Add<TriggerComponent>().SetEnterCallBack({this, &GameLevel1151::OnGround});
+  }
+
+  // Both acrobats may land in the same step: that is one try lost.
+  void OnGround(Collider& other) {
+    if (isSuccess || !isRunning) return;
+    isRunning = false;
+    ShowWrongAt(other.GetNode());
+    Utils::PlayAudio("Level1151/thud");
+    ResetGame();
   }
 
   void StartGame() {
     BtnStart->SetEnabled(false);
+    isRunning = true;
     for (Node* role : Obj_roles->Children()) role->Require<RigidBody>().simulated = true;
   }
 
   void OnChuangTriggerEnter(const Collision& collision) {
-    if (isSuccess) return;
+    if (isSuccess || !collision.body) return;
     ++count;
-    if (collision.body) collision.body->AddForce({0, 100});
+    collision.body->AddForce({0, 100});
     Utils::PlayAudio("Level1151/boing");
     if (count <= 3) return;
     isSuccess = true;
@@ -62,6 +67,7 @@ class GameLevel1151 final : public BaseGameMode {
   Ref<Node> Obj_roles, Obj_chuang, Obj_ground;
   int count = 0;
   bool isSuccess = false;
+  bool isRunning = false;
 };
 REGISTER_COMPONENT(GameLevel1151);
 
