@@ -36,6 +36,7 @@ class GameLevel1143 final : public BaseGameMode {
   void EndDrag(Node& item) {
     if (isOpen && DragItem::IsInArea(item, -325, -117, -12, 250)) {
       ++count;
+      onStage.emplace_back(item);
       item.Require<DragItemToPosition>().SetEnabled(false);
       if (auto* sway = item.Get<Animator>()) sway->SetEnabled(false);
       item.anchoredPosition = {count * 45.f - 296, 112};
@@ -59,6 +60,9 @@ class GameLevel1143 final : public BaseGameMode {
     Obj_scene->SetActive(false);
     ItemRoot->SetActive(false);
     door.SetActive(false);
+    // The show stars the two puppets that were put on the stage.
+    for (int i = 0; i < 2; ++i)
+      Require<Image>(fmt::format("SkeletonMa/Stage/P{}", i + 1)).sprite = onStage[i]->Require<Image>().sprite;
     SkeletonMa->GetNode().SetActive(true);
     SkeletonMa->Play("animation");
     Utils::PlayAudio("Level1143/show");
@@ -72,6 +76,7 @@ class GameLevel1143 final : public BaseGameMode {
   Ref<AButton> BtnDoor;
   Ref<SkeletonView> SkeletonMa;
   std::vector<Ref<AButton>> items;
+  std::vector<Ref<Node>> onStage;
   bool isOpen = false;
   int count = 0;
 };

@@ -15,9 +15,7 @@ void StretchDrag::Init(float least, float most) {
   orignSize = targetRect->Size();
 }
 
-void StretchDrag::OnDrag(const PointerEvent& event) {
-  if (event.delta.y <= 0) Pull(event.delta);
-}
+void StretchDrag::OnDrag(const PointerEvent& event) { Pull(event.delta); }
 
 void StretchDrag::OnEndDrag(const PointerEvent& event) {
   isEnd = true;

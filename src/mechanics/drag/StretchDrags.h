@@ -4,8 +4,8 @@
 
 namespace Tolvan {
 
-// The base of the drags that pull their node's rectangle longer. Steps with any upward movement are ignored, and only
-// the release is reported.
+// The base of the drags that pull their node's rectangle longer. A sideways pull counts whatever the finger does up or
+// down; only the release is reported.
 class StretchDrag : public DragItem {
  public:
   // Of the stretched side.
@@ -31,7 +31,10 @@ class StretchDrag : public DragItem {
 
 // Pulling down makes it taller; it shrinks back once released.
 class ChangeImageSizeByMouse final : public StretchDrag {
-  void Pull(Vec2 delta) override { Lengthen(kHeight, -delta.y); }
+  // A step that goes up at all is passed over, so the pull never shortens it.
+  void Pull(Vec2 delta) override {
+    if (delta.y <= 0) Lengthen(kHeight, -delta.y);
+  }
   void OnFrame() override;
 };
 

@@ -217,6 +217,17 @@ TEST_F(DragTest, AStretchNeedsItsLimitsIgnoresUpwardStepsAndShrinksBack) {
   EXPECT_THAT(thing.Size(), IsAt(100, 100));
 }
 
+// A finger that pulls sideways drifts up a little; the sideways stretch must not ignore those steps.
+TEST_F(DragTest, ASidewaysStretchCountsStepsThatDriftUp) {
+  auto& stretch = thing.Add<ChangeImageSizeXByMouseTwo>();
+  stretch.Init(100, 300);
+  Press();
+  MoveTo({-60, 6});
+  MoveTo({-150, 12});
+  Release();
+  EXPECT_GT(thing.Size().x, 200);
+}
+
 TEST_F(DragTest, APathOfAnyLengthIsTravelledToItsEndAndBack) {
   const std::vector<float> paths[] = {{0, 20, 40, 60, 80, 100, 120}, {0, 50, 50, 120}, {0, 0}, {0}, {}};
   for (const auto& path : paths) {
