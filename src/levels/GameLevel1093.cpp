@@ -23,6 +23,7 @@ class GameLevel1093 final : public BaseGameMode {
     isPlay = true;
     CallLater(&GameLevel1093::CanClick, 1);
     ++index;
+    MarkKnock(index);
     Reset(*skeletonGui);
     Utils::PlayAudio("Level1093/knock");
     if (index == 1) {
@@ -43,6 +44,14 @@ class GameLevel1093 final : public BaseGameMode {
   }
 
   void CanClick() { isPlay = false; }
+
+  // So that a knock that came too soon after the last is seen not to count.
+  void MarkKnock(int knock) {
+    Node& mark = Require("Knocks/Knock" + std::to_string(knock));
+    mark.opacity = 1;
+    mark.scale = {0, 0};
+    Tweens::Scale(mark, 1, 0.25f).Ease(Ease::OutBack);
+  }
 
   // Only before the first knock; later the item just slides back.
   void TriggerStay(Node& item) {
