@@ -16,6 +16,8 @@ class GameLevel1093 final : public BaseGameMode {
     for (Node* item : ItemRoot->Children())
       if (item->Get<AButton>()) drop.Watch(*item);
     drop.Onto(skeletonGui->GetNode(), [this](Node& item) { TriggerStay(item); });
+    // A bell rings when touched, but no one comes to a bell: he only answers a knock.
+    Require<AButton>("Items/Bell").SetClickCallback(this, [] { Utils::PlayAudio("Level1093/dingdong"); });
   }
 
   void OnClickGui() {
@@ -70,6 +72,10 @@ class GameLevel1093 final : public BaseGameMode {
       skeletonNiao->Queue("animation", true, 4.9f);
       skeletonGui->Queue("animation2", false, 0.1f);
       skeletonGui->Queue("animation", true, 2);
+    } else if (item.name == "Bell") {
+      Utils::PlayAudio("Level1093/dingdong");
+      skeletonNiao->Play("animation2");
+      skeletonNiao->Queue("animation", true, 2);
     }
     Utils::PlayAudio("Level1093/huff");
     RunRoutine(ShowError(item));
