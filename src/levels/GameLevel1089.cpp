@@ -42,6 +42,7 @@ class GameLevel1089 final : public BaseGameMode {
 
   // Wherever it is put down, the place it covered has been looked at.
   void CheckItem(Node& item) {
+    if (item.name == "yanzhao" || &item == Obj_maozi1.Get()) DropToDeck(item);
     if (item.name == "foot") return Unlock(*Btn_foot);
     if (item.name == "hand") return Unlock(*Btn_hand);
     if (item.name != "yanzhao") return;
@@ -50,6 +51,13 @@ class GameLevel1089 final : public BaseGameMode {
     SkeletonRole->Play("animation2", true);
     Unlock(*Btn_zuanshi);
     Utils::PlayAudio("Level1089/gleam");
+  }
+
+  // Nothing hangs in the sky: the patch and the hat, let go above the deck, fall onto its planks.
+  static void DropToDeck(Node& item) {
+    constexpr float kDeckY = -105;
+    if (item.anchoredPosition.y <= kDeckY) return;
+    Tweens::AnchoredMoveY(item, kDeckY, 0.35f).Ease(Ease::InQuad);
   }
 
   void Unlock(AButton& answer) {

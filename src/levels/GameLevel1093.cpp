@@ -16,6 +16,8 @@ class GameLevel1093 final : public BaseGameMode {
     for (Node* item : ItemRoot->Children())
       if (item->Get<AButton>()) drop.Watch(*item);
     drop.Onto(skeletonGui->GetNode(), [this](Node& item) { TriggerStay(item); });
+    // A bell rings when touched, but no one comes to a bell: he only answers a knock.
+    Require<AButton>("Items/Bell").SetClickCallback(this, [] { Utils::PlayAudio("Level1093/dingdong"); });
   }
 
   void OnClickGui() {
@@ -23,6 +25,7 @@ class GameLevel1093 final : public BaseGameMode {
     isPlay = true;
     CallLater(&GameLevel1093::CanClick, 1);
     ++index;
+    MarkKnock(index);
     Reset(*skeletonGui);
     Utils::PlayAudio("Level1093/knock");
     if (index == 1) {
@@ -44,6 +47,14 @@ class GameLevel1093 final : public BaseGameMode {
 
   void CanClick() { isPlay = false; }
 
+  // So that a knock that came too soon after the last is seen not to count.
+  void MarkKnock(int knock) {
+    Node& mark = Require("Knocks/Knock" + std::to_string(knock));
+    mark.opacity = 1;
+    mark.scale = {0, 0};
+    Tweens::Scale(mark, 1, 0.25f).Ease(Ease::OutBack);
+  }
+
   // Only before the first knock; later the item just slides back.
   void TriggerStay(Node& item) {
     if (index > 0 || isPlay) return;
@@ -61,6 +72,10 @@ class GameLevel1093 final : public BaseGameMode {
       skeletonNiao->Queue("animation", true, 4.9f);
       skeletonGui->Queue("animation2", false, 0.1f);
       skeletonGui->Queue("animation", true, 2);
+    } else if (item.name == "Bell") {
+      Utils::PlayAudio("Level1093/dingdong");
+      skeletonNiao->Play("animation2");
+      skeletonNiao->Queue("animation", true, 2);
     }
     Utils::PlayAudio("Level1093/huff");
     RunRoutine(ShowError(item));

@@ -1,4 +1,6 @@
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "levels/Level.h"
 #include "mechanics/movers/SteadyMovers.h"
@@ -50,19 +52,34 @@ class GameLevel1094 final : public BaseGameMode {
     Place(piece);
   }
 
+  // The chunk snaps as one: its first cell picks the square it lies on, and the others keep their whole-cell steps
+  // from it. Each cell picking its own square would let a cell whose centre lies on a border tip the other way, so
+  // two cells could share a square or the chunk could bend into a hole of another shape.
+  std::vector<std::array<int, 2>> SnappedCells() const {
+    std::vector<std::array<int, 2>> squares;
+    if (curGameList.empty()) return squares;
+    const Node& first = *curGameList.front();
+    const int x0 = PosToIntX(first), y0 = PosToIntY(first);
+    for (const Ref<Node>& cell : curGameList) {
+      const Vec2 step = (cell->anchoredPosition - first.anchoredPosition) / kCell;
+      squares.push_back({x0 + static_cast<int>(std::lround(step.x)), y0 + static_cast<int>(std::lround(step.y))});
+    }
+    return squares;
+  }
+
   // Every cell of the chunk falls on a free cell of the bar.
   bool CheckVolid() const {
-    for (const Ref<Node>& cell : curGameList) {
-      const int x = PosToIntX(*cell), y = PosToIntY(*cell);
+    for (const auto& [x, y] : SnappedCells())
       if (!InGrid(x, y) || map[y][x]) return false;
-    }
     return true;
   }
 
   // The cells snap into place and fill their squares; an empty chunk has nothing left to drag.
   void Place(Node& piece) {
-    for (const Ref<Node>& cell : curGameList) {
-      const int x = PosToIntX(*cell), y = PosToIntY(*cell);
+    const std::vector<std::array<int, 2>> squares = SnappedCells();
+    for (size_t i = 0; i < curGameList.size(); ++i) {
+      const Ref<Node>& cell = curGameList[i];
+      const auto [x, y] = squares[i];
       cell->anchoredPosition = {(x + 0.5f) * kCell, (y + 0.5f) * kCell};
       map[y][x] = cell;
     }

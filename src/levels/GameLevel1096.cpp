@@ -13,7 +13,8 @@ class GameLevel1096 final : public BaseGameMode {
     Obj_box = Require("bg/Obj_box");
     Obj_box->Add<TriggerComponent>().SetStayCallBack(this, &GameLevel1096::TriggerStay);
     rectPos = Obj_pos;
-    letterHome = Require("bg/Items/canmove").Position();
+    // Kept in its parent's units: the world ones are not settled before the first frame.
+    letterHome = Require("bg/Items/canmove").anchoredPosition;
     for (const Ref<AButton>& button : items) {
       Ref<Node> item = button->GetNode();
       auto& drag = item->Add<DragItemToPosition>();
@@ -76,7 +77,7 @@ class GameLevel1096 final : public BaseGameMode {
   Routine PostIt(Ref<Node> stamp) {
     Ref<Node> letter = Require("bg/Items/canmove");
     Tweens::Kill(*letter);
-    letter->SetPosition(letterHome);
+    letter->anchoredPosition = letterHome;
     stamp->SetParent(letter.Get());
     co_await Seconds(0.6f);
     const Vec2 slot = Obj_box->Position() + Vec2{0, 0.3f};

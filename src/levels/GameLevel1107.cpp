@@ -21,9 +21,7 @@ class GameLevel1107 final : public BaseGameMode {
     swipe = Obj_qiqiu->Add<DragItemY1>();
     swipe->distance = 20;
     swipe->onEndDragCB = {this, &GameLevel1107::OnBalloonReleased};
-    swipe->pointerDownCB = {this, [this] {
-                              if (!flown) Utils::PlayAudio("Level1107/giggle");
-                            }};
+    swipe->pointerDownCB = {this, &GameLevel1107::TugBalloons};
     items = WireButtons(*ItemRoot, {this, &GameLevel1107::ClickItem});
     Btn_jian = Require<AButton>("Btn_jian");
     Btn_jian->SetClickCallback(this, [this] { SetCount(count == 0 ? kMaxCount : count - 1); });
@@ -70,6 +68,16 @@ class GameLevel1107 final : public BaseGameMode {
     Require<ClipAnimation>().Play();
     Utils::PlayAudio("Level1107/horn");
     CompleteAfter(1);
+  }
+
+  // A touch makes the hidden guest giggle and the balloons tug upward, the way they would go if let go.
+  void TugBalloons() {
+    if (flown) return;
+    Utils::PlayAudio("Level1107/giggle");
+    Node& bunch = Obj_qiqiu->Require("Bunch");
+    Tweens::Kill(bunch);
+    bunch.anchoredPosition.y = 0;
+    Tweens::AnchoredMoveY(bunch, 18, 0.15f).Ease(Ease::OutQuad).Loops(2, LoopType::Yoyo);
   }
 
   // Only a brisk swipe upward lets the balloons go; with them gone, whoever hid behind them can be tapped.

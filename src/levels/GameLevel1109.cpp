@@ -1,7 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "levels/Level.h"
 #include "mechanics/drag/TriggerComponent.h"
-#include "mechanics/movers/Followers.h"
 
 namespace Tolvan {
 
@@ -27,7 +26,6 @@ class GameLevel1109 final : public BaseGameMode {
       triItem->triggerStayCb = {this, &GameLevel1109::TriggerStayItem};
     }
     Obj_mianbao2 = Require("Items/Obj_mianbao2");
-    Obj_mianbao->Add<UIFollowMove>().SetTarget(Obj_mianbao3);
   }
 
   void OpenWindow() {
@@ -74,11 +72,9 @@ class GameLevel1109 final : public BaseGameMode {
     Obj_mianbao3->SetActive(true);
   }
 
-  // The rest of the loaf comes along with the first slice, and is set down by the toaster.
+  // The rest of the loaf stays on the board where it was cut; only the slice is carried.
   void ReleaseSlice() {
     isStart = true;
-    Obj_mianbao->Require<UIFollowMove>().SetEnabled(false);
-    Obj_mianbao->anchoredPosition = {7, -50};
     CallLater(&GameLevel1109::StopCheck, 0.02f);
   }
 

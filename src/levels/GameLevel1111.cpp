@@ -29,6 +29,7 @@ class GameLevel1111 final : public PathShotLevel {
     swipe->SetEnabled(false);
     Require("bg/role3/Rig/Body/ArmR").SetActive(false);
     Obj_hand->Require("Hand").SetActive(true);
+    Obj_hand->Require("Arm").SetActive(true);
     Utils::PlayAudio("Level1111/ooh");
   }
 
@@ -45,6 +46,11 @@ class GameLevel1111 final : public PathShotLevel {
   void OnShotEnded() override {
     if (!isAuto) return Utils::PlayAudio("Level1111/bounce");
     if (!Win()) return;
+    // The ball that went in lies under the hoop; it is not back in her hands.
+    Require("bg/Obj_role1/Ball").SetActive(false);
+    Node& scored = Require("bg/Obj_pos2/boll");
+    scored.anchoredPosition = Require("bg/Obj_pos2").Children().back()->anchoredPosition;
+    scored.SetActive(true);
     Require<ClipAnimation>().Play();
     Utils::PlayAudio("Level1111/cheer");
     CompleteAfter(1);

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <set>
+#include <string>
+
 #include "engine/ui/Slider.h"
 #include "support/GameTest.h"
 
@@ -25,15 +29,41 @@ TEST_F(HouseholdLevelsTest, AChunkComesBackWholeFromBeyondTheBarOrFromCellsAlrea
   Node& level = *Game().LevelRoot();
   const int fixed = level.Require("bg2/Obj_content").ChildCount();
   // Above the top row.
-  Play("drag Items/L to bg2/Obj_content+(72,330) then wait 0.5");
+  Play("drag Items/L to bg2/Obj_content+(36,330) then wait 0.5");
   EXPECT_EQ(level.Require("Items/L").ChildCount(), 4);
   Play("expect near Items/L (-240,-300) 2");
-  Play("drag Items/T to bg2/Obj_content+(252,216) then wait 0.5");
+  Play("drag Items/T to bg2/Obj_content+(252,252) then wait 0.5");
   EXPECT_EQ(level.Require("bg2/Obj_content").ChildCount(), fixed + 4);
   // The T is in; the J cannot go over it.
-  Play("drag Items/J to bg2/Obj_content+(288,252) then wait 0.5");
+  Play("drag Items/J to bg2/Obj_content+(324,252) then wait 0.5");
   EXPECT_EQ(level.Require("Items/J").ChildCount(), 4);
-  Play("drag Items/L to bg2/Obj_content+(72,108) then drag Items/J to bg2/Obj_content+(360,108) then expect complete");
+  Play("drag Items/L to bg2/Obj_content+(36,108) then drag Items/J to bg2/Obj_content+(396,108) then expect complete");
+}
+
+// Let go with its cells' centres on the borders between squares, a chunk either fills its own hole or comes back
+// whole: it never lands with two cells on one square, and the mirror chunk never bends into the other's hole.
+TEST_F(HouseholdLevelsTest, AChunkLetGoOnTheBordersSnapsWholeOrNotAtAll) {
+  Game().OpenLevel(1094);
+  Node& level = *Game().LevelRoot();
+  Node& grid = level.Require("bg2/Obj_content");
+  const int fixed = grid.ChildCount();
+  for (const char* move : {"drag Items/J to bg2/Obj_content+(72,108)", "drag Items/J to bg2/Obj_content+(72,144)",
+                           "drag Items/J to bg2/Obj_content+(36,144)"}) {
+    Play(std::string(move) + " then wait 0.5");
+    EXPECT_EQ(level.Require("Items/J").ChildCount(), 4) << move;
+  }
+  for (const char* move : {"drag Items/L to bg2/Obj_content+(0,108)", "drag Items/L to bg2/Obj_content+(0,144)",
+                           "drag Items/L to bg2/Obj_content+(72,72)"}) {
+    Play(std::string(move) + " then wait 0.5");
+    const int lifted = level.Require("Items/L").ChildCount();
+    EXPECT_TRUE(lifted == 0 || lifted == 4) << move;
+    std::set<std::pair<int, int>> squares;
+    for (Node* cell : grid.Children())
+      squares.insert({static_cast<int>(std::floor(cell->anchoredPosition.x / 72)),
+                      static_cast<int>(std::floor(cell->anchoredPosition.y / 72))});
+    EXPECT_EQ(static_cast<int>(squares.size()), grid.ChildCount()) << move;
+    EXPECT_EQ(grid.ChildCount(), fixed + 4 - lifted) << move;
+  }
 }
 
 TEST_F(HouseholdLevelsTest, ThePostboxReturnsTheLetterItTookWhateverIsLetGoMeanwhile) {
