@@ -8,9 +8,11 @@ namespace Tolvan {
 // Three chests and three keys, one key before each. Only the gold key opens a chest, and which one is drawn anew
 // each time (never the first, where the gold key lies). A key dropped on a chest swaps places with the key there;
 // when the gold key reaches the right chest its padlock springs open, the keys stay put, and a tap on that chest
-// lets the teddy out. Tapping a chest that is still locked is the wrong move.
+// lets the teddy out. Tapping a chest that is still locked, or bringing the gold key to the wrong one, is the wrong
+// move. The keys can be picked up from the first frame, so a quick first drag is never lost.
 class GameLevel1158 final : public BaseGameMode {
-  // On a key: the chest it lies before.
+  // On a key: the chest it lies before. Its home is kept in "Items1", where every key rests, so that it does not
+  // depend on where the stage stood in its first frame.
   class TipItem final : public Component {
    public:
     int index = 0;
@@ -18,7 +20,7 @@ class GameLevel1158 final : public BaseGameMode {
     bool isNot = false;
 
    private:
-    void OnFirstFrame() override { postion = GetNode().Position(); }
+    void OnFirstFrame() override { postion = GetNode().LocalPosition(); }
   };
 
   // On a chest: the key before it.
@@ -33,9 +35,9 @@ class GameLevel1158 final : public BaseGameMode {
     while (curIndex == 0);
     ItemRoot1 = Require("Items1");
     items1 = WireButtons(*ItemRoot1, {});
-    CallLater(&GameLevel1158::Delay, 0.5f);
     ItemRoot = Require("Items");
     items = WireButtons(*ItemRoot, {});
+    Delay();
     RefreshPanel();
   }
 
@@ -47,14 +49,9 @@ class GameLevel1158 final : public BaseGameMode {
       const bool gold = c != curIndex && !std::exchange(goldGiven, true);
       card.Child(0).SetActive(!gold);
       card.Child(1).SetActive(gold);
-      if (gold) RunRoutine(MarkGold(card));
+      if (gold) card.Require<TipItem>().isNot = true;
     }
     Log::Debug("the gold key opens chest {}", curIndex);
-  }
-
-  Routine MarkGold(Ref<Node> card) {
-    co_await Seconds(0.52f);
-    if (card) card->Require<TipItem>().isNot = true;
   }
 
   void Delay() {
@@ -117,9 +114,9 @@ class GameLevel1158 final : public BaseGameMode {
     if (held.GetNode().name == dropped.GetNode().name) return;
     isCollider = true;
     const Vec2 home = held.postion;
-    held.GetNode().SetPosition(dropped.postion);
+    held.GetNode().SetLocalPosition(dropped.postion);
     held.postion = dropped.postion;
-    dropped.GetNode().SetPosition(home);
+    dropped.GetNode().SetLocalPosition(home);
     dropped.postion = home;
     const int h = held.index;
     held.index = dropped.index;
@@ -127,24 +124,33 @@ class GameLevel1158 final : public BaseGameMode {
     items[held.index]->GetNode().Require<RoleItem>().item = held;
     dropped.index = h;
     Utils::PlayAudio("Level1158/clink");
-    CheckAnswer();
+    if (!CheckAnswer() && dropped.isNot) RefuseKey(*items[dropped.index]);
   }
 
-  void CheckAnswer() {
+  // The gold key brought to a chest that it does not open: the chest shakes its lock.
+  void RefuseKey(AButton& slot) {
+    slot.GetNode().Require<ClipAnimation>("Chest").Play();
+    Utils::PlayAudio("Level1158/rattle");
+    ShowWrongAt(slot.GetNode().Require("Chest"));
+  }
+
+  bool CheckAnswer() {
     for (const Ref<AButton>& slot : items) {
       const TipItem& card = *slot->GetNode().Require<RoleItem>().item;
       if (!card.isNot || card.index != curIndex) continue;
       items[curIndex]->GetNode().Child(0).SetActive(true);
       Utils::PlayAudio("Level1158/unlock");
       for (const Ref<AButton>& key : items1) key->GetNode().Require<DragItemToPosition>().SetEnabled(false);
+      return true;
     }
+    return false;
   }
 
   void ShowError(Node& slot) {
     if (!slot.Child(0).IsActive()) {
       slot.Require<ClipAnimation>("Chest").Play();
       Utils::PlayAudio("Level1158/rattle");
-      return ShowWrongAt(Below(slot));
+      return ShowWrongAt(slot.Require("Chest"));
     }
     if (!Win()) return;
     Node& teddy = Require("Teddy");

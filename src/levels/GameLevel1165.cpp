@@ -32,6 +32,7 @@ class GameLevel1165 final : public BaseGameMode {
     drag.onEndDragCB = {this, [this] {
                           isDragIng = false;
                           KeepOnStage();
+                          TryRide();
                         }};
   }
 
@@ -55,6 +56,16 @@ class GameLevel1165 final : public BaseGameMode {
     const Vec2 p = Obj_dayu->anchoredPosition;
     const Vec2 inside = glm::clamp(p, Vec2{-280, -400}, Vec2{280, 280});
     if (inside != p) Tweens::AnchoredMove(*Obj_dayu, inside, 0.2f);
+  }
+
+  // Brought to the turtle, or held up against its sign, while still too small: not yet.
+  void TryRide() {
+    if (isOk) return;
+    const Vec2 at = Obj_dayu->Position();
+    for (const char* name : {"Turtle", "Sign/Board"}) {
+      Node& place = Require(name);
+      if (place.WorldBounds().Contains(at)) return ShowWrongAt(place);
+    }
   }
 
   void Success() { ShowRightAndCompleteAt(Below(*Obj_dayu)); }

@@ -59,8 +59,25 @@ class GameLevel1172 final : public BaseGameMode {
     isCollider = false;
   }
 
-  void TriggerStayCB(Node& item, Node& slot) {
-    if (std::ranges::find(haveIn, Ref(slot)) != haveIn.end()) return;
+  bool Filled(const Node& slot) const { return std::ranges::find(haveIn, Ref(slot)) != haveIn.end(); }
+
+  // A toy let go over the box goes in: when the slot under it is taken, the nearest free one has it.
+  Node* FreeSlotNear(Node& item, Node& slot) const {
+    if (!Filled(slot)) return &slot;
+    Node* nearest = nullptr;
+    for (Node* other : Obj_long->Children()) {
+      if (Filled(*other)) continue;
+      if (!nearest ||
+          glm::distance(other->Position(), item.Position()) < glm::distance(nearest->Position(), item.Position()))
+        nearest = other;
+    }
+    return nearest;
+  }
+
+  void TriggerStayCB(Node& item, Node& touched) {
+    Node* free = FreeSlotNear(item, touched);
+    if (!free) return;
+    Node& slot = *free;
     isCollider = true;
     ++count;
     item.Require<DragItem>().SetEnabled(false);

@@ -20,9 +20,11 @@ class GameLevel1194 final : public BaseGameMode {
     Obj_qiqiu->Add<DragItemToPosition>().onEndDragCB = {this, &GameLevel1194::DropBalloon};
   }
 
-  // Anywhere over the left third of the scene reaches her; elsewhere the balloon just stays where it was let go.
+  // Anywhere over the left third of the scene reaches her, up to the sky above her head; let go elsewhere, the balloon
+  // floats back to the boy's hand rather than hanging in the air by itself.
   void DropBalloon() {
-    if (!DragItem::IsInArea(*Obj_qiqiu, -404, -144, -316, 282) || !Win()) return;
+    if (!DragItem::IsInArea(*Obj_qiqiu, -404, -144, -316, 540)) return Obj_qiqiu->Require<DragItem>().ResetPosition();
+    if (!Win()) return;
     Obj_qiqiu->SetActive(false);
     SkeletonNv->SetToSetupPose();
     SkeletonNv->ClearTrack();
