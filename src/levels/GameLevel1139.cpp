@@ -21,8 +21,15 @@ class GameLevel1139 final : public BaseGameMode {
     auto& hold = skeletonEyu->GetNode().Add<LongPressButton>();
     hold.transition = Button::Transition::None;
     hold.my_longPressTime = 0;
-    hold.SetClickCallback(this, [this] { isPress = true; });
-    hold.cb2 = {this, [this] { isPress = false; }};
+    // The hand on the snout shows that the jaws are held shut.
+    hold.SetClickCallback(this, [this] {
+      isPress = true;
+      Require("bg/SkeletonEyu/Held").SetActive(true);
+    });
+    hold.cb2 = {this, [this] {
+                  isPress = false;
+                  Require("bg/SkeletonEyu/Held").SetActive(false);
+                }};
 
     items = WireButtons(*ItemRoot, {});
     for (const Ref<AButton>& item : items) {
