@@ -1,4 +1,4 @@
-#include "core/assets/AdrResManager.h"
+#include "core/assets/HeldAssets.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Template.h"
 #include "levels/Level.h"
@@ -22,7 +22,7 @@ class GameLevel1122 final : public BaseGameMode {
     drawLineItem->SetBeginDragListener({this, &GameLevel1122::OnPointDown});
     drawLineItem->SetEndDragListener({this, &GameLevel1122::OnEndDraw});
     // Bound to the level, so a load that finishes after it has gone is dropped.
-    AdrResManager::LoadAssetAsync<Template>(
+    GetNode().GetOrAdd<HeldAssets>().Load<Template>(
         DrawLine::kTemplate, {this, [this](std::shared_ptr<Template> loaded) { drawLine = std::move(loaded); }});
   }
 

@@ -1,4 +1,4 @@
-#include "core/assets/AdrResManager.h"
+#include "core/assets/HeldAssets.h"
 #include "engine/scene/Template.h"
 #include "levels/Level.h"
 #include "mechanics/stickmen/Traps.h"
@@ -31,8 +31,8 @@ class GameLevel1209 final : public BaseGameMode {
   }
 
   void LoadScene() {
-    AdrResManager::LoadAssetAsync<Template>("Assets/Adr/Template/Level3D/" + game3DName + ".template",
-                                            {this, &GameLevel1209::PlaceScene});
+    GetNode().GetOrAdd<HeldAssets>().Load<Template>("Assets/Adr/Template/Level3D/" + game3DName + ".template",
+                                                    {this, &GameLevel1209::PlaceScene});
   }
 
   void PlaceScene(const std::shared_ptr<Template>& scene) {

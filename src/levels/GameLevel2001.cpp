@@ -1,4 +1,4 @@
-#include "core/assets/AdrResManager.h"
+#include "core/assets/HeldAssets.h"
 #include "engine/scene/Template.h"
 #include "levels/Level.h"
 #include "mechanics/catfish/CatItem.h"
@@ -30,7 +30,7 @@ class GameLevel2001 final : public BaseGameMode {
   }
 
   void Load(const std::string& address, std::shared_ptr<Template>& field) {
-    AdrResManager::LoadAssetAsync<Template>(
+    GetNode().GetOrAdd<HeldAssets>().Load<Template>(
         address, {this, [&field](std::shared_ptr<Template> loaded) { field = std::move(loaded); }});
   }
 

@@ -15,7 +15,11 @@ class LoadingLevelsTest : public GameTest {
 
 TEST_F(LoadingLevelsTest, LeavingALevelReleasesWhatItLoaded) {
   const std::pair<int, std::string> cases[]{{1017, "Assets/Art/UI/AllLevel/Level1017/Other/MainTexture.renderTexture"},
-                                            {1023, "Assets/Adr/Atlas/Level/Level1023.spriteatlasv2"}};
+                                            {1023, "Assets/Adr/Atlas/Level/Level1023.spriteatlasv2"},
+                                            {1126, "Assets/Adr/Atlas/Level/Level1126.spriteatlasv2"},
+                                            {1122, "Assets/Adr/Template/UI/DrawLine/DrawLine.template"},
+                                            {1209, "Assets/Adr/Template/Level3D/3D_Level1209.template"},
+                                            {2001, "Assets/Adr/Template/UI/DrawLine/FishItem.template"}};
   for (const auto& [id, address] : cases) {
     Play(fmt::format("open {} then wait 1", id));
     EXPECT_EQ(AdrResManager::HolderCount(address), 1) << id;

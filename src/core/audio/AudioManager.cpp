@@ -64,9 +64,14 @@ void AudioManager::StopBgAudio() {
 }
 
 std::shared_ptr<AudioClip> AudioManager::GetAudioClip(const std::string& path) {
-  const auto [entry, isNew] = cacheAudio.try_emplace(path);
-  if (isNew) entry->second = AudioClip::Find(path);
-  return entry->second;
+  const auto known = std::ranges::find(cacheAudio, path, &decltype(cacheAudio)::value_type::first);
+  if (known != cacheAudio.end()) {
+    cacheAudio.splice(cacheAudio.begin(), cacheAudio, known);
+  } else {
+    cacheAudio.emplace_front(path, AudioClip::Find(path));
+    if (cacheAudio.size() > kClipsAtHand) cacheAudio.pop_back();
+  }
+  return cacheAudio.front().second;
 }
 
 AudioPlayer& AudioManager::GetAudioPlayer() {

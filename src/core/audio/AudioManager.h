@@ -1,7 +1,7 @@
 #pragma once
 
 #include <deque>
-#include <map>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,8 +33,9 @@ class AudioManager final : public Singleton<AudioManager> {
   void PauseBgAudio(bool paused);
   void StopBgAudio();
 
-  // Null if there is no such clip.
+  // Null if there is no such clip. The most recently asked for are kept at hand.
   std::shared_ptr<AudioClip> GetAudioClip(const std::string& path);
+  static constexpr size_t kClipsAtHand = 16;
   // An idle effect player; they take turns.
   AudioPlayer& GetAudioPlayer();
 
@@ -46,7 +47,8 @@ class AudioManager final : public Singleton<AudioManager> {
   std::deque<AudioPlayer> audioPool = std::deque<AudioPlayer>(defaultNum);
   size_t poolIdx = 0;
   std::deque<AudioPlayer> bgAudioList = std::deque<AudioPlayer>(1);
-  std::map<std::string, std::shared_ptr<AudioClip>> cacheAudio;
+  // The most recently asked for first; a missing clip too, so that it is reported once.
+  std::list<std::pair<std::string, std::shared_ptr<AudioClip>>> cacheAudio;
 };
 
 }  // namespace Tolvan

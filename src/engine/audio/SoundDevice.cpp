@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 
 namespace Engine {
@@ -13,6 +15,8 @@ constexpr int kBufferSamples = 1024;
 // SDL_mixer streams one clip at a time, beside its numbered channels. A loop this long counts as music and takes it.
 constexpr int kStreamChannel = -1;
 constexpr float kShortestMusic = 4;
+// Clips that would not decode cost nothing, but are still kept so as not to be tried on every play.
+constexpr size_t kMostKept = 64;
 
 SDL_RWops* Reader(const AudioClip& clip) {
   return SDL_RWFromConstMem(clip.Bytes().data(), static_cast<int>(clip.Bytes().size()));
@@ -35,6 +39,7 @@ struct SoundDevice::Stream {
 struct SoundDevice::Samples {
   explicit Samples(const AudioClip& clip) : chunk(Mix_LoadWAV_RW(Reader(clip), 1)) {}
   ~Samples() { Mix_FreeChunk(chunk); }
+  size_t Bytes() const { return chunk ? chunk->alen : 0; }
   Mix_Chunk* chunk;
 };
 
@@ -71,16 +76,44 @@ std::optional<int> SoundDevice::PlayStreamed(const std::shared_ptr<AudioClip>& c
 }
 
 std::optional<int> SoundDevice::PlayDecoded(const std::shared_ptr<AudioClip>& clip, bool loop) {
-  auto& samples = decoded_[clip];
-  if (!samples) samples = std::make_unique<Samples>(*clip);
-  if (!samples->chunk) return Unplayable(*clip);
+  const Samples& samples = Decoded(clip);
+  if (!samples.chunk) return Unplayable(*clip);
 
   int channel = 0;
   while (taken_.contains(channel)) ++channel;
   if (channel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(channel + 1);
-  if (Mix_PlayChannel(channel, samples->chunk, loop ? -1 : 0) < 0) return Unplayable(*clip);
-  taken_.insert(channel);
+  if (Mix_PlayChannel(channel, samples.chunk, loop ? -1 : 0) < 0) return Unplayable(*clip);
+  taken_[channel] = &samples;
+  DropUnplayedBeyondBudget();
   return channel;
+}
+
+SoundDevice::Samples& SoundDevice::Decoded(const std::shared_ptr<AudioClip>& clip) {
+  const auto kept = std::ranges::find(decoded_, clip, &Kept::clip);
+  if (kept != decoded_.end())
+    decoded_.splice(decoded_.begin(), decoded_, kept);
+  else
+    decoded_.push_front({clip, std::make_unique<Samples>(*clip)});
+  return *decoded_.front().samples;
+}
+
+void SoundDevice::DropUnplayedBeyondBudget() {
+  const auto onChannel = [this](const Kept& kept) {
+    return std::ranges::any_of(taken_, [&](const auto& taken) { return taken.second == kept.samples.get(); });
+  };
+  size_t bytes = DecodedBytes(), count = decoded_.size();
+  for (auto kept = decoded_.end(); kept != decoded_.begin() && (bytes > kDecodedBudget || count > kMostKept);) {
+    if (onChannel(*--kept)) continue;
+    bytes -= kept->samples->Bytes();
+    --count;
+    kept = decoded_.erase(kept);
+  }
+}
+
+size_t SoundDevice::DecodedBytes() const {
+  size_t bytes = 0;
+  for (const Kept& kept : decoded_) bytes += kept.samples->Bytes();
+  return bytes;
 }
 
 void SoundDevice::Stop(int channel) {

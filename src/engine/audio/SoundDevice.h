@@ -1,16 +1,17 @@
 #pragma once
 
 #include <future>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 
 #include "engine/audio/AudioClip.h"
 
 namespace Engine {
 
-// The sound card, through SDL_mixer. A channel stays its player's until Stop, even when its clip has ended.
+// The sound card, through SDL_mixer. A channel stays its player's until Stop, even when its clip has ended. Decoded
+// clips are kept for replays up to a budget, the least recently played going first; one on a channel always stays.
 class SoundDevice {
  public:
   // On a thread of its own. Gives null if there is no device.
@@ -25,6 +26,10 @@ class SoundDevice {
   void SetPaused(int channel, bool paused);
   bool HasEnded(int channel) const;
 
+  // What the decoded clips that are kept take.
+  size_t DecodedBytes() const;
+  static constexpr size_t kDecodedBudget = 4 << 20;
+
  private:
   struct Stream;
   struct Samples;
@@ -32,10 +37,19 @@ class SoundDevice {
   SoundDevice();
   std::optional<int> PlayStreamed(const std::shared_ptr<AudioClip>& clip);
   std::optional<int> PlayDecoded(const std::shared_ptr<AudioClip>& clip, bool loop);
+  Samples& Decoded(const std::shared_ptr<AudioClip>& clip);
+  void DropUnplayedBeyondBudget();
+
+  struct Kept {
+    std::shared_ptr<AudioClip> clip;
+    std::unique_ptr<Samples> samples;
+  };
 
   std::unique_ptr<Stream> stream_;
-  std::map<std::shared_ptr<AudioClip>, std::unique_ptr<Samples>> decoded_;
-  std::set<int> taken_;
+  // The most recently played first.
+  std::list<Kept> decoded_;
+  // What each channel plays.
+  std::map<int, const Samples*> taken_;
 };
 
 }  // namespace Engine

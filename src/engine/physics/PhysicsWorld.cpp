@@ -8,10 +8,6 @@
 namespace Engine {
 namespace {
 
-bool Has(const std::vector<ColliderPair>& pairs, const ColliderPair& pair) {
-  return std::ranges::find(pairs, pair) != pairs.end();
-}
-
 // The enabled handlers on the collider's node and on its body's.
 template <class Handler>
 std::vector<Component*> ListenersOf(const Collider& collider) {
@@ -80,11 +76,12 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::ReportTriggers(const std::vector<ColliderPair>& overlapping) {
   const auto before = std::exchange(overlapping_, {});
+  const ColliderPairSet now(overlapping), then(before);
   for (const ColliderPair& pair : before)
-    if (pair.a && pair.b && !Has(overlapping, pair)) TellTrigger(pair, &TriggerHandler::OnTriggerExit);
+    if (pair.a && pair.b && !now.Contains(pair)) TellTrigger(pair, &TriggerHandler::OnTriggerExit);
 
   for (const ColliderPair& pair : overlapping) {
-    const bool isNew = !Has(before, pair);
+    const bool isNew = !then.Contains(pair);
     if (isNew && !pair.IsInPlay()) continue;
     overlapping_.push_back(pair);
     if (isNew) TellTrigger(pair, &TriggerHandler::OnTriggerEnter);
@@ -93,9 +90,9 @@ void PhysicsWorld::ReportTriggers(const std::vector<ColliderPair>& overlapping) 
 }
 
 void PhysicsWorld::ReportCollisions(std::vector<ColliderPair> touching) {
-  const auto before = std::exchange(touching_, std::move(touching));
+  const ColliderPairSet before(std::exchange(touching_, std::move(touching)));
   for (const ColliderPair& pair : touching_)
-    if (pair.IsInPlay() && !Has(before, pair))
+    if (pair.IsInPlay() && !before.Contains(pair))
       TellBoth<CollisionHandler, const Collision&>(pair, &CollisionHandler::OnCollisionEnter, CollisionWith(*pair.a),
                                                    CollisionWith(*pair.b));
 }

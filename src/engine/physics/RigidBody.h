@@ -18,6 +18,8 @@ class RigidBody final : public Component {
   // Only a dynamic body answers these. A force pushes for one frame.
   void AddImpulse(Vec2 impulse);
   void AddForce(Vec2 force) { AddImpulse(force * kFrameTime); }
+  // At rest since the last step, until something changes around it.
+  bool IsSleeping() const { return sleeping_; }
 
   BodyType type = BodyType::Dynamic;
   // While off, the body stands still and its colliders meet nothing.
@@ -35,7 +37,10 @@ class RigidBody final : public Component {
   std::shared_ptr<PhysicsMaterial> material;
 
  private:
+  friend class Simulation;
   void OnCreate() override;
+
+  bool sleeping_ = false;
 };
 
 }  // namespace Engine

@@ -14,6 +14,8 @@ constexpr int kPositionIterations = 3;
 constexpr float kLeastMass = 1e-4f;
 // A body's pieces are worked out afresh in every step, through world space, and so differ by rounding.
 constexpr float kSameWithin = 1e-3f;
+// Longer than Box2D waits before it puts a body at rest to sleep.
+constexpr float kStillBeforeSleep = 2 * b2_timeToSleep;
 
 bool Alike(const Convex& a, const Convex& b) {
   const auto near = [](Vec2 p, Vec2 q) { return glm::distance(p, q) < kSameWithin; };
@@ -78,7 +80,11 @@ std::vector<ColliderPair> Simulation::Step(const std::vector<RigidBody*>& bodies
   DropRunawayImpulses(*world_);
   world_->Step(kFrameTime, kVelocityIterations, kPositionIterations);
 
-  for (RigidBody* body : bodies) ReadBack(*body, bodies_.at(body->Id()));
+  for (RigidBody* body : bodies) {
+    Body& mirrored = bodies_.at(body->Id());
+    SettleWedged(mirrored);
+    ReadBack(*body, mirrored);
+  }
   // Only now, since a body that carries another moves that one's node too.
   for (const RigidBody* source : bodies) {
     if (!MovesItself(*source)) continue;
@@ -182,8 +188,26 @@ void Simulation::Configure(const RigidBody& source, Body& body) {
     target.SetAngularVelocity(source.freezeRotation ? 0 : Radians(source.angularVelocity));
 }
 
+// Box2D lets a body sleep only once its contacts are resolved, which never happens to one that is buried in solids
+// that push it from every side, such as a fish dropped into a drawn line: it stays in place and awake for ever, and
+// costs every step. One that has stood still for long enough sleeps too.
+void Simulation::SettleWedged(Body& body) {
+  b2Body& source = *body.body;
+  const Vec2 at = FromBox2d(source.GetPosition());
+  const bool moved =
+      glm::distance(at, body.stillAt) > b2_linearSlop || std::abs(source.GetAngle() - body.stillAngle) > b2_angularSlop;
+  if (moved || !source.IsAwake() || source.GetType() != b2_dynamicBody) {
+    body.stillAt = at;
+    body.stillAngle = source.GetAngle();
+    body.stillFor = 0;
+    return;
+  }
+  if ((body.stillFor += kFrameTime) >= kStillBeforeSleep) source.SetAwake(false);
+}
+
 void Simulation::ReadBack(RigidBody& target, Body& body) {
   b2Body& source = *body.body;
+  target.sleeping_ = !source.IsAwake();
   target.velocity = body.velocity = FromBox2d(source.GetLinearVelocity());
   target.angularVelocity = body.angularVelocity = Degrees(source.GetAngularVelocity());
   if (!MovesItself(target)) return;
@@ -198,10 +222,11 @@ void Simulation::ReadBack(RigidBody& target, Body& body) {
 
 std::vector<ColliderPair> Simulation::Touching() const {
   std::vector<ColliderPair> pairs;
+  ColliderPairSet seen;
   for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
     if (!contact->IsTouching()) continue;
     const ColliderPair pair{ColliderOf(*contact->GetFixtureA()), ColliderOf(*contact->GetFixtureB())};
-    if (std::ranges::find(pairs, pair) == pairs.end()) pairs.push_back(pair);
+    if (seen.Insert(pair)) pairs.push_back(pair);
   }
   return pairs;
 }

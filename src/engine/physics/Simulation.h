@@ -46,6 +46,9 @@ class Simulation {
     float angularVelocity = 0;
     // What the body was last set up with, so that a change wakes it.
     std::tuple<int, bool, float, float, bool> settings{-1, false, 0, 0, false};
+    // Where it has stood still, in Box2D's space, and for how long.
+    Vec2 stillAt{0};
+    float stillAngle = 0, stillFor = 0;
     bool seen = false;
   };
 
@@ -54,6 +57,7 @@ class Simulation {
   void DropUnseen();
   static void Configure(const RigidBody& source, Body& body);
   static void ReadBack(RigidBody& target, Body& body);
+  static void SettleWedged(Body& body);
   static void ClearFixtures(Body& body, Solid& solid);
   // A body at rest sleeps until something changes around it: this wakes it and whatever touches it.
   static void WakeAround(b2Body& body);

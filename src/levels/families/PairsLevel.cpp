@@ -4,7 +4,7 @@
 #include <numeric>
 #include <set>
 
-#include "core/assets/AdrResManager.h"
+#include "core/assets/HeldAssets.h"
 #include "core/config/GlobalConfig.h"
 #include "engine/animation/Tween.h"
 #include "engine/render/SpriteAtlas.h"
@@ -53,7 +53,7 @@ void PairsLevel::InitEvent() {
     spriteAtlas = std::move(atlas);
     RefresImage();
   };
-  AdrResManager::LoadAssetAsync<SpriteAtlas>(GlobalConfig::AdrUrl + deck.atlasPath, {this, deal});
+  GetNode().GetOrAdd<HeldAssets>().Load<SpriteAtlas>(GlobalConfig::AdrUrl + deck.atlasPath, {this, deal});
 }
 
 void PairsLevel::Wire(Node& item, Side& side, Side& other) {

@@ -67,6 +67,18 @@ TEST_F(AudioManagerTest, AMissingClipIsRecordedAndAnEmptyNameIsJustSilence) {
   EXPECT_THAT(mixer.MissingClips(), ElementsAre("Audio/nothing"));
 }
 
+TEST_F(AudioManagerTest, AClipIsLetGoOnceEnoughOthersHavePlayedAfterIt) {
+  const std::weak_ptr<AudioClip> first = audio.GetAudioClip("beep");
+  audio.PlayAudio("beep");
+  Wait(2.1f);
+  for (size_t i = 0; i < AudioManager::kClipsAtHand; ++i) {
+    EXPECT_FALSE(first.expired()) << i;
+    AddClip(fmt::format("click{}", i), 0.1f);
+    audio.PlayAudio(fmt::format("click{}", i));
+  }
+  EXPECT_TRUE(first.expired());
+}
+
 TEST_F(AudioManagerTest, TheSwitchesAreStoredAndGovernTheirOwnKind) {
   audio.SetSound(false);
   audio.PlayAudio("beep");

@@ -36,6 +36,21 @@ TEST_F(MixerTest, TheDeviceStreamsOneMusicAndGivesEveryOtherVoiceAChannel) {
   EXPECT_EQ(device->Play(music, false), 3);
 }
 
+TEST_F(MixerTest, TheDeviceKeepsDecodedClipsWithinItsBudgetButNeverOneThatPlays) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto device = SoundDevice::Open().get();
+  ASSERT_TRUE(device);
+  AddClip("long", 3);
+  const auto playing = device->Play(AudioClip::Find("long"), true).value();
+  for (int i = 0; i < 40; ++i) {
+    AddClip(fmt::format("beep{}", i), 1);
+    device->Stop(device->Play(AudioClip::Find(fmt::format("beep{}", i)), false).value());
+  }
+  EXPECT_LE(device->DecodedBytes(), SoundDevice::kDecodedBudget);
+  EXPECT_GT(device->DecodedBytes(), SoundDevice::kDecodedBudget / 2);
+  EXPECT_FALSE(device->HasEnded(playing));
+}
+
 TEST_F(MixerTest, VoicesStartedWhileTheDeviceOpensCanBeUsedAfterwards) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   AddClip("music", 5);

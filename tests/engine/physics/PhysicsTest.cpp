@@ -157,6 +157,20 @@ TEST_F(PhysicsTest, ARestingBodyStillAnswersEverythingThatChangesAroundIt) {
   }
 }
 
+TEST_F(PhysicsTest, ABodyWedgedBetweenSolidsSleepsAndWakesWhenOneGoes) {
+  Node& left = Solid("Left", {-0.7f, 0});
+  Solid("Right", {0.7f, 0});
+  Node& box = Solid("Box", {0, 0});
+  auto& body = box.Add<RigidBody>();
+  body.gravityScale = 0;
+  Wait(3);
+  EXPECT_NEAR(box.Position().x, 0, 0.05f);
+  EXPECT_TRUE(body.IsSleeping());
+  left.SetActive(false);
+  Wait(0.5f);
+  EXPECT_LT(box.Position().x, -0.2f);
+}
+
 TEST_F(PhysicsTest, SolidsOfOneGroupPassThroughEachOtherAndMeetTheRest) {
   Solid("Ground", {0, -0.5f}, {20, 1});
   std::vector<Node*> fish;
