@@ -243,7 +243,8 @@ void UIPlayGamePage::OnShowTips() {
   if (isIn(Saved<LevelSaveData>().lelveAnswers))
     Publish(EventId_ShowAnswer);
   else if (isIn(Saved<LevelSaveData>().levelTips))
-    OnShowTipsNoCost();
+    // Through the bus, as when it was bought, so that the level points out its tip again too.
+    Publish(EventId_ShowTips);
   else
     OpenPopup(HelpRequest("PopupTipsOrAnswer"));
   GameTrackEvent::TrackLevelEvent(Events::level_tips);

@@ -122,7 +122,11 @@ TEST_F(PlayPageTest, TheTipsButtonOpensWhatWasBought) {
   };
   expectPopup("PopupTipsOrAnswer");
   Publish(EventId_AdShowTips);
+  // A tip bought before is announced again, so that the level can point it out again.
+  int tipsShown = 0;
+  Subscribe(EventId_ShowTips, this, [&] { ++tipsShown; });
   expectPopup("PopupTips");
+  EXPECT_EQ(tipsShown, 1);
   Publish(EventId_AdShowAnswer);
   expectPopup("PopupAnswer");
 }
