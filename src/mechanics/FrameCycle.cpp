@@ -9,7 +9,15 @@ void ShowOnlyChild(Node& parent, int index) {
 
 void FrameCycle::Step(Node& frames) {
   const int count = frames.ChildCount();
-  if (count > 0) ShowOnlyChild(frames, (steps++ + count - 1) % count);
+  if (count == 0) return;
+  const int m = steps++ % count;
+  const int shown = m > 0 ? m - 1 : opening < 0 ? count - 1 : opening;
+  if (shown < count) {
+    ShowOnlyChild(frames, shown);
+  } else if (steps == 1) {
+    // Once: a flip book with too few pages only skips its opening page.
+    Log::Error("{} has no frame {}", frames.Describe(), shown);
+  }
 }
 
 }  // namespace Tolvan

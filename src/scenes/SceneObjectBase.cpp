@@ -134,6 +134,24 @@ void SceneObjectBase::Reveal(Node& item, bool revealed) {
   item.Require<Image>().SetEnabled(revealed && !(clue && clue->IsCollected()));
 }
 
+Node* SceneObjectBase::Part(std::string_view path) const {
+  Node* node = Find(path);
+  if (!node) Log::Error("{} has no \"{}\"", GetNode().Describe(), path);
+  return node;
+}
+
+Node* SceneObjectBase::ItemAt(size_t index) const {
+  if (index < items.size()) return &items[index]->GetNode();
+  Log::Error("{} has {} clues, none at {}", GetNode().Describe(), items.size(), index);
+  return nullptr;
+}
+
+Node* SceneObjectBase::ChildAt(const Node& parent, size_t index) {
+  if (index < static_cast<size_t>(parent.ChildCount())) return &parent.Child(static_cast<int>(index));
+  Log::Error("{} has no child {}", parent.Describe(), index);
+  return nullptr;
+}
+
 void SceneObjectBase::SetTappable(Node& button, bool tappable) {
   button.Require<AButton>().interactable = tappable;
   button.Require<Image>().catchesHits = tappable;

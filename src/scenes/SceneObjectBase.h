@@ -62,6 +62,11 @@ class SceneObjectBase : public AComponent {
   }
   // A clue by its name below the item root.
   Node& Clue(std::string_view name) const { return ItemRoot->Require(name); }
+  // For look-ups that a template may not meet, by index or by a path below the scene: null, and one log line that names
+  // the template and what is missing, so that the story goes on without that step.
+  Node* Part(std::string_view path) const;
+  Node* ItemAt(size_t index) const;
+  static Node* ChildAt(const Node& parent, size_t index);
   int FoundCount() const { return static_cast<int>(haveAddList.size()); }
   // A clue item whose image is off is neither drawn nor tapped. One that has been found never comes back.
   static void Reveal(Node& item, bool revealed = true);
