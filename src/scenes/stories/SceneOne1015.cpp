@@ -1,6 +1,5 @@
 #include "engine/scene/World.h"
 #include "mechanics/drag/SwipeDrags.h"
-#include "scenes/SceneTouches.h"
 #include "scenes/Story.h"
 
 namespace Tolvan {
@@ -34,7 +33,7 @@ class SceneOne1015 final : public SceneObjectBase {
     doorDrag->SetOnEndDragListener({this, &SceneOne1015::EndDragDoor});
 
     // The props lie over the picture, so they answer stray taps themselves.
-    Obj_temp->GetOrAdd<SceneTouches>().Init(Require("Puff"), Require("Glance"));
+    AnswerTouchesOn(*Obj_temp);
   }
 
   void RevealAt(size_t index) {

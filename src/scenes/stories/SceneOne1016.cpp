@@ -39,6 +39,8 @@ class SceneOne1016 final : public SceneObjectBase {
     ShowRoomClues(false);
     BtnMes->SetClickCallback(this, &SceneOne1016::ClickBtnMes);
     BtnMask->SetClickCallback(this, &SceneOne1016::CloseMessage);
+    // Until the phone can be put down, a tap beside it is a tap on nothing.
+    AnswerTouchesOn(Obj_xinxi->Require("Dim"));
   }
 
   void ShowRoomClues(bool shown) {
