@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 #include "mechanics/drag/SwipeDrags.h"
+#include "scenes/SceneTouches.h"
 #include "scenes/Story.h"
 
 namespace Tolvan {
@@ -42,6 +43,10 @@ class SceneOne1015 final : public SceneObjectBase {
 
   // Two taps no more than two seconds apart; a slower pair is dropped whole.
   void ClickCount() {
+    // Each tap is heard and seen as a knock, so that the first of a pair does not look ignored.
+    Utils::PlayAudio("story/knock");
+    if (Node* front = Obj_chouti->GetNode().Find("Plate"); front && !Tweens::IsTweening(*front))
+      SceneTouches::Shake(*front);
     if (Count++ == 0) curTime = static_cast<float>(GameTime());
     if (Count < 2) return;
     Count = 0;
