@@ -70,14 +70,18 @@ void SceneObjectBase::Init() {
 // No touch of the scene looks dead: the picture itself answers what nothing on it takes, and a prop that takes taps
 // takes a drag too.
 void SceneObjectBase::AnswerEveryTouch() {
-  Node* puff = Find("Puff");
-  Node* glance = Find("Glance");
   auto* picture = Require(kPicture).Get<Image>();
-  if (!puff || !glance || !picture) return;  // A scene made in code, without the template's parts.
+  if (!Find("Puff") || !Find("Glance") || !picture) return;  // A scene made in code, without the template's parts.
   picture->catchesHits = true;
-  picture->GetNode().GetOrAdd<SceneTouches>().Init(*puff, *glance);
+  AnswerTouchesOn(picture->GetNode());
   for (AButton* button : GetNode().GetInChildren<AButton>(true))
     if (!button->Find<clueItem>() && !button->Find<DragItem>()) button->GetNode().GetOrAdd<DragTaps>();
+}
+
+void SceneObjectBase::AnswerTouchesOn(Node& layer) const {
+  Node* puff = Find("Puff");
+  Node* glance = Find("Glance");
+  if (puff && glance) layer.GetOrAdd<SceneTouches>().Init(*puff, *glance);
 }
 
 void SceneObjectBase::ClickClueItem(Node& item) {

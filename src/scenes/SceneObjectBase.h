@@ -77,6 +77,8 @@ class SceneObjectBase : public AComponent {
   static void PlayAudio(std::shared_ptr<AudioClip> clip);
   // Loops the clip of that name below "Audio/" in place of the music so far.
   void PlayMusicAfter(std::string name, float delay);
+  // For props or a close-up outside the picture: the taps that nothing on them takes are answered as the picture's.
+  void AnswerTouchesOn(Node& layer) const;
 
   Ref<GameLevel4001> context;
   Ref<Node> Content, ItemRoot;

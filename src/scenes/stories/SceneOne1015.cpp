@@ -1,0 +1,90 @@
+#include "engine/scene/World.h"
+#include "mechanics/drag/SwipeDrags.h"
+#include "scenes/SceneTouches.h"
+#include "scenes/Story.h"
+
+namespace Tolvan {
+
+// The robot's workshop hides four clues: behind a drawer that opens to two quick knocks, a curtain swiped to the right,
+// a cupboard door swiped to the left, and in the computer's mail.
+class SceneOne1015 final : public SceneObjectBase {
+  static constexpr float kPairSeconds = 2;
+  static constexpr float kSwipe = 10;
+  static constexpr size_t kDrawerClue = 7, kCurtainClue = 9, kMailClue = 10, kCupboardClue = 11;
+
+  void Init() override {
+    SceneObjectBase::Init();
+    Obj_temp = Require("view/Viewport/Content/Obj_temp");
+    Obj_guizikai = Obj_temp->Require("Obj_guizikai");
+    Obj_menkai = Obj_temp->Require("Obj_menkai");
+    Obj_yigui = Obj_temp->Require("Obj_yigui");
+    Obj_xinxi = Obj_temp->Require("Obj_xinxi");
+    Obj_guimen = Obj_temp->Require("Obj_guimen");
+    Obj_chouti = Obj_temp->Require<AButton>("Obj_chouti");
+    BtnChat = Obj_temp->Require<AButton>("BtnChat");
+    Obj_chouti->SetClickCallback(this, &SceneOne1015::ClickCount);
+    BtnChat->SetClickCallback(this, &SceneOne1015::ClickChat);
+
+    wardrobeDrag = Obj_yigui->Add<DragItemX>();
+    wardrobeDrag->SetDistance(kSwipe);
+    wardrobeDrag->SetOnEndDragListener({this, &SceneOne1015::EndDragWardrobe});
+    doorDrag = Obj_guimen->Add<DragItemX>();
+    doorDrag->SetDistance(-kSwipe);
+    doorDrag->SetForward(true);
+    doorDrag->SetOnEndDragListener({this, &SceneOne1015::EndDragDoor});
+
+    // The props lie over the picture, so they answer stray taps themselves.
+    AnswerTouchesOn(*Obj_temp);
+  }
+
+  void RevealAt(size_t index) {
+    if (Node* clue = ItemAt(index)) Reveal(*clue);
+  }
+
+  // Two taps no more than two seconds apart; a slower pair is dropped whole.
+  void ClickCount() {
+    // Each tap is heard and seen as a knock, so that the first of a pair does not look ignored.
+    Utils::PlayAudio("story/knock");
+    if (Node* front = Obj_chouti->GetNode().Find("Plate"); front && !Tweens::IsTweening(*front))
+      SceneTouches::Shake(*front);
+    if (Count++ == 0) curTime = static_cast<float>(GameTime());
+    if (Count < 2) return;
+    Count = 0;
+    if (static_cast<float>(GameTime()) - curTime > kPairSeconds) return;
+    if (!Obj_guizikai->IsActive()) Utils::PlayAudio("story/boing");
+    Obj_guizikai->SetActive(true);
+    RevealAt(kDrawerClue);
+  }
+
+  void ClickChat() {
+    BtnChat->SetEnabled(false);
+    Utils::PlayAudio("Level4015/print");
+    Obj_xinxi->SetActive(true);
+    RevealAt(kMailClue);
+  }
+
+  void EndDragWardrobe() {
+    if (wardrobeDrag->GetDataValue().x <= 0) return;
+    Utils::PlayAudio("story/slide");
+    Obj_yigui->SetActive(false);
+    RevealAt(kCurtainClue);
+  }
+
+  void EndDragDoor() {
+    if (doorDrag->GetDataValue().x >= 0) return;
+    Utils::PlayAudio("story/creak");
+    doorDrag->SetEnabled(false);
+    Obj_menkai->SetActive(true);
+    RevealAt(kCupboardClue);
+  }
+
+  Ref<Node> Obj_temp, Obj_guizikai, Obj_menkai, Obj_yigui, Obj_xinxi, Obj_guimen;
+  Ref<AButton> Obj_chouti, BtnChat;
+  Ref<DragItemX> wardrobeDrag, doorDrag;
+  int Count = 0;
+  float curTime = 0;
+};
+
+REGISTER_COMPONENT(SceneOne1015);
+
+}  // namespace Tolvan
