@@ -5,6 +5,7 @@ namespace Tolvan {
 REGISTER_COMPONENT(ObjMove);
 REGISTER_COMPONENT(BulletMove);
 REGISTER_COMPONENT(AutoRocate);
+REGISTER_COMPONENT(AutoRocate1);
 REGISTER_COMPONENT(BlockItem);
 REGISTER_COMPONENT(ReflectMove);
 
@@ -27,6 +28,11 @@ void AutoRocate::Describe(ClassInfo& info) {
 void AutoRocate::OnFrame() {
   constexpr float kDegreesPerSecond = 20;
   if (isStart) GetNode().angle = WrapAngle(GetNode().angle - kDegreesPerSecond * kFrameTime);
+}
+
+void AutoRocate1::OnFrame() {
+  constexpr float kDegreesPerSecond = 20;
+  GetNode().angle = WrapAngle(GetNode().angle + kDegreesPerSecond * kFrameTime);
 }
 
 void BlockItem::AutoMove() {

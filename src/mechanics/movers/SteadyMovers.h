@@ -27,6 +27,11 @@ class AutoRocate final : public Component {
   void OnFrame() override;
 };
 
+// Turns counter-clockwise by 20 degrees a second, from the moment it is added.
+class AutoRocate1 final : public Component {
+  void OnFrame() override;
+};
+
 // After DoMove, drops by one grid cell every second.
 class BlockItem final : public Component {
  public:

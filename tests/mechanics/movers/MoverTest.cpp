@@ -84,6 +84,16 @@ TEST_F(MoverTest, AShiverSwingsToBothSides) {
   EXPECT_THAT(Vec2(least, most), IsAt(-7, 7));
 }
 
+// The shop's tall clock runs backwards: one turner goes with the clock, the other against it.
+TEST_F(MoverTest, TheTwoTurnersGoOppositeWaysAtTwentyDegreesASecond) {
+  Node& other = Node::Create("Other", &canvas);
+  thing.Add<AutoRocate>().isStart = true;
+  other.Add<AutoRocate1>();
+  Wait(1.5f);
+  EXPECT_NEAR(thing.angle, -30, 0.5f);
+  EXPECT_NEAR(other.angle, 30, 0.5f);
+}
+
 TEST_F(MoverTest, AWallTurnsAReflectedMoverOnce) {
   Build(R"({"name": "Wall", "tag": "wall", "at": [150, 0], "size": [100, 2000],
             "components": {"BoxCollider": {"isTrigger": true}}})",
