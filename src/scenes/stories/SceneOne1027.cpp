@@ -31,7 +31,7 @@ class SceneOne1027 final : public SceneObjectBase {
   // Every tap throws the quilt back again, and wakes the sleeper again.
   void ClickBeizi() {
     Utils::PlayAudio("story/rustle");
-    Utils::PlayAudio("Level4027/yip");
+    Utils::PlayAudio("Level4027/bleat");
     Obj_beizi->SetActive(true);
     if (Node* item = ItemAt(8)) Reveal(*item);
     if (Node* pup = ChildAt(*Obj_ani, 2)) {
