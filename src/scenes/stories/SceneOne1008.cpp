@@ -4,8 +4,8 @@
 
 namespace Tolvan {
 
-// The lighthouse keeper's sitting room is haunted: the television flickers, the chair rocks, a ball bounces on its own.
-// The old camera's photo shows who does it.
+// The old manor's drawing room seems haunted: the television flickers, the lights blink, the empty chair rocks and a
+// shadow creeps along the wall. Loaded with film, the old camera's flash catches who comes in at night.
 class SceneOne1008 final : public SceneObjectBase {
   static constexpr std::string_view kImages = "view/Viewport/Content/bg/images/";
   static constexpr float kBlink = 0.2f, kFlash = 0.2f, kPrintUp = 0.3f, kRoleFade = 2;
@@ -39,7 +39,7 @@ class SceneOne1008 final : public SceneObjectBase {
     PlayClip(Obj_yizi);
     PlayClip(Obj_guiying);
 
-    AddListener(6, &SceneOne1008::FindChairToy);
+    AddListener(6, &SceneOne1008::FindTail);
     AddListener(9, &SceneOne1008::FindShadow);
     AddListener(3, &SceneOne1008::FindBall);
     AddListener(1, &SceneOne1008::FindRemote);
@@ -92,7 +92,7 @@ class SceneOne1008 final : public SceneObjectBase {
     Utils::PlayAudio("Level4008/bounce");
   }
 
-  void FindChairToy() { StopClip(Obj_yizi); }
+  void FindTail() { StopClip(Obj_yizi); }
   void FindShadow() { StopClip(Obj_guiying); }
 
   void FindBall() {
