@@ -27,7 +27,7 @@ class Watcher final : public Component {
     while (!Playtest::Session::IsAtHome()) co_await NextFrame();
     // Frames that are behind the clock are not drawn, so draw this one here.
     Playtest::Session::Draw();
-    std::puts("home");
+    fmt::print("{}\n", ResidentMegabytes());
     std::fflush(stdout);
 
     co_await Seconds(kSecondsToSettle);
@@ -40,7 +40,7 @@ class Watcher final : public Component {
 };
 
 struct Figures {
-  double startMs, idleCores;
+  double startMs, startMegabytes, idleCores;
 };
 
 Figures LaunchOnce() {
@@ -59,9 +59,9 @@ Figures LaunchOnce() {
   close(ends[1]);
 
   std::FILE* report = fdopen(ends[0], "r");
-  char line[64];
-  const bool started = std::fgets(line, sizeof line, report);
-  Figures figures{watch.Milliseconds()};
+  Figures figures{};
+  const bool started = std::fscanf(report, "%lf", &figures.startMegabytes) == 1;
+  figures.startMs = watch.Milliseconds();
   const bool ended = started && std::fscanf(report, "%lf", &figures.idleCores) == 1;
   std::fclose(report);
   if (spawned) waitpid(child, nullptr, 0);
@@ -72,13 +72,15 @@ Figures LaunchOnce() {
 }  // namespace
 
 void MeasureLaunch() {
-  std::vector<double> starts, idles;
+  std::vector<double> starts, startMemory, idles;
   for (int i = 0; i < kLaunches; ++i) {
     const Figures figures = LaunchOnce();
     starts.push_back(figures.startMs);
+    startMemory.push_back(figures.startMegabytes);
     idles.push_back(figures.idleCores);
   }
-  fmt::print("start_ms={:.0f}\nidle_cores={:.3f}\n", Percentile(starts, 0.5), Percentile(idles, 0.5));
+  fmt::print("start_ms={:.0f}\nstart_rss_mb={:.0f}\nidle_cores={:.3f}\n", Percentile(starts, 0.5),
+             Percentile(startMemory, 0.5), Percentile(idles, 0.5));
 }
 
 int RunLaunchedGame() {

@@ -5,6 +5,7 @@
 #include "bench/Measure.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/GlDevice.h"
 #include "playtest/Script.h"
 #include "playtest/Walkthrough.h"
 
@@ -18,19 +19,21 @@ constexpr int kFramesPerPictureLater = 15;
 
 class Rounds {
  public:
-  explicit Rounds(bool details) : details_(details), session_({.step = [this] { Step(); }}) {}
+  Rounds(Window& window, bool details) : window_(window), details_(details), session_({.step = [this] { Step(); }}) {}
 
   void Play(bool first) {
     timing_ = first;
     for (int id : session_.LevelIds()) {
       const size_t firstStep = steps.size();
       levelDrawCalls_ = 0;
+      levelTextureBytes_ = 0;
       Open(id);
       Playtest::Walkthrough(id).PlayIn(session_);
       drawCalls = std::max(drawCalls, levelDrawCalls_);
       if (details_ && first)
-        fmt::print(stderr, "{} open_ms={:.0f} step_p99_ms={:.2f} draw_calls={} rss_mb={:.0f}\n", id, opens.back(),
-                   Percentile({steps.begin() + firstStep, steps.end()}, 0.99), levelDrawCalls_, ResidentMegabytes());
+        fmt::print(stderr, "{} open_ms={:.0f} step_p99_ms={:.2f} draw_calls={} texture_mb={:.0f} rss_mb={:.0f}\n", id,
+                   opens.back(), Percentile({steps.begin() + firstStep, steps.end()}, 0.99), levelDrawCalls_,
+                   levelTextureBytes_ / 1e6, ResidentMegabytes());
       Playtest::Script(session_).Play("tap BtnClose then wait 2\nif shown BtnCancel: tap BtnCancel then wait 2");
     }
   }
@@ -60,12 +63,15 @@ class Rounds {
     Session::Draw();
     if (!inLevel) return;
     levelDrawCalls_ = std::max(levelDrawCalls_, Service<Renderer>().DrawCalls());
+    levelTextureBytes_ = std::max(levelTextureBytes_, window_.Device().TextureBytes());
     if (timing_ && opening_ && !previous_) opens.push_back(std::exchange(opening_, std::nullopt)->Milliseconds());
   }
 
+  Window& window_;
   bool details_;
   bool timing_ = false;
   int levelDrawCalls_ = 0;
+  size_t levelTextureBytes_ = 0;
   std::optional<Stopwatch> opening_;
   Ref<Node> previous_;
   Session session_;
@@ -75,7 +81,7 @@ class Rounds {
 
 void MeasureRounds(bool details) {
   Window window({.offscreen = true});
-  Rounds rounds(details);
+  Rounds rounds(window, details);
   rounds.Play(true);
   fmt::print("level_open_p95_ms={:.1f}\n", Percentile(rounds.opens, 0.95));
   fmt::print("step_p99_ms={:.3f}\n", Percentile(rounds.steps, 0.99));

@@ -40,6 +40,8 @@ struct VideoSystem {
 // from there too, and never gives them back. Smaller blocks stay, since mapping them afresh slows a level's opening.
 void ReturnLargeBlocksToTheSystem() {
   mallopt(M_MMAP_THRESHOLD, 3 << 20);
+  // Pictures are rasterised on short-lived threads, each of which would keep a heap of its own with what it freed.
+  mallopt(M_ARENA_MAX, 2);
   mallopt(M_TRIM_THRESHOLD, 6 << 20);
 }
 

@@ -14,6 +14,7 @@
 #include "core/utils/TimeTexts.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/animation/Tween.h"
+#include "engine/platform/Memory.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -202,7 +203,11 @@ void UIPlayGamePage::ReturnInput() {
 }
 
 void UIPlayGamePage::DestroyLevel() {
-  if (levelNode) levelNode->Destroy();
+  if (levelNode) {
+    levelNode->Destroy();
+    // Once the level's nodes and what only they held are gone, at the end of this frame.
+    CallLater(&ReturnFreeMemory, 0);
+  }
   isCompleted = false;
 }
 

@@ -154,6 +154,21 @@ TEST_F(RendererTest, ScenesBatchAndGiveTheirMemoryBack) {
   EXPECT_EQ(window.Device().TextureBytes(), bare);
 }
 
+// Each scene fills half a page: the stale rasters of the one before make room for it rather than a second page.
+TEST_F(RendererTest, ANewSceneTakesTheRoomOfTheLastOneOnTheSamePage) {
+  renderer.Draw();
+  const size_t onePage = window.Device().TextureBytes();
+  for (int scene = 0; scene < 4; ++scene) {
+    Node& holder = Node::Create("Scene", &canvas);
+    for (int i = 0; i < 12; ++i) Put({0, 0}, {400, 400}, kWhite, &holder).sprite = Flag();
+    renderer.Draw();
+    EXPECT_EQ(window.Device().TextureBytes(), onePage) << "scene " << scene;
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+    holder.Destroy();
+    Step();
+  }
+}
+
 TEST_F(RendererTest, TheAtlasStaysSmallThroughTweensAndChangingPictures) {
   Image& steady = Put({0, 500}, {100, 100});
   steady.sprite = Flag();

@@ -14,7 +14,7 @@ constexpr int kPageSide = 2000;
 constexpr size_t kPageArea = size_t{kPageSide} * kPageSide;
 constexpr int kWhiteSide = 4;
 // The most that large rasters which are not on show may take up.
-constexpr size_t kSpareArea = 3'000'000;
+constexpr size_t kSpareArea = 1'000'000;
 // A raster counts as on show for this many lists, since cameras' lists take turns with the screen's.
 constexpr int64_t kRecentLists = 8;
 constexpr size_t kBandArea = 100'000;
@@ -64,9 +64,14 @@ std::vector<RasterCache::Region> RasterCache::Prepare(const std::vector<DrawList
   ++now_;
   Trim();
   std::vector<Job> jobs;
-  std::vector<const Raster*> rasters;
-  for (const auto& command : commands)
-    rasters.push_back(command.paint.picture || command.paint.bitmap ? &Find(command.paint, jobs) : nullptr);
+  std::vector<const Raster*> rasters = FindAll(commands, jobs);
+  // A new scene would otherwise go onto a second page beside the stale rasters of the last one, doubling the memory
+  // of the atlas until the next trim. Its own rasters and those on show are made again instead.
+  if (WouldSpill(jobs)) {
+    jobs.clear();
+    StartAfresh();
+    rasters = FindAll(commands, jobs);
+  }
 
   // Tall ones first: they take longest, and pack best that way.
   std::ranges::stable_sort(jobs, std::greater{}, [](const Job& job) { return job.raster->size.y; });
@@ -76,6 +81,23 @@ std::vector<RasterCache::Region> RasterCache::Prepare(const std::vector<DrawList
   std::vector<Region> regions;
   for (const Raster* raster : rasters) regions.push_back(raster ? raster->region : Region{});
   return regions;
+}
+
+std::vector<const RasterCache::Raster*> RasterCache::FindAll(const std::vector<DrawList::Command>& commands,
+                                                             std::vector<Job>& jobs) {
+  std::vector<const Raster*> rasters;
+  for (const auto& command : commands)
+    rasters.push_back(command.paint.picture || command.paint.bitmap ? &Find(command.paint, jobs) : nullptr);
+  return rasters;
+}
+
+bool RasterCache::WouldSpill(const std::vector<Job>& jobs) const {
+  size_t needed = 0;
+  for (const Job& job : jobs)
+    if (!IsLarge(job.raster->size)) needed += Area(job.raster->size + 2);
+  // Shelves leave gaps, so a page is taken to be full well before all its texels are handed out.
+  const size_t usable = pages_.size() * kPageArea * 3 / 4;
+  return needed > 0 && allocatedArea_ + needed > usable && ShownPageArea() < kPageArea / 2;
 }
 
 RasterCache::Raster& RasterCache::Find(const DrawList::Paint& paint, std::vector<Job>& jobs) {
@@ -177,20 +199,31 @@ void RasterCache::Forget(Predicate predicate) {
 void RasterCache::Trim() {
   std::erase_if(sources_, [](const auto& entry) { return entry.second.alive.expired(); });
   const auto isSpare = [this](const Raster& raster) { return raster.lastUse < now_ - kRecentLists; };
-  size_t spareLargeArea = 0, shownPageArea = 0;
+  size_t spareLargeArea = 0;
   for (const auto& [key, source] : sources_) {
     for (const auto& raster : source.rasters) {
       if (raster->ownTexture && isSpare(*raster)) spareLargeArea += Area(raster->size);
-      if (!raster->ownTexture && !isSpare(*raster)) shownPageArea += Area(raster->size + 2);
     }
   }
   if (spareLargeArea > kSpareArea) Forget([&](const Raster& raster) { return raster.ownTexture && isSpare(raster); });
 
   // Shelves cannot take room back. Once the first page is nearly used up, mostly by what is no longer shown, the atlas
-  // starts afresh; going by the top shelf does that before a new scene spills onto a second page.
+  // starts afresh.
   const Shelf& top = pages_.front().shelves.back();
   const bool crowded = pages_.size() > 1 || top.y + top.height > kPageSide * 2 / 3;
-  if (!crowded || shownPageArea > allocatedArea_ / 2) return;
+  if (crowded && ShownPageArea() <= allocatedArea_ / 2) StartAfresh();
+}
+
+size_t RasterCache::ShownPageArea() const {
+  size_t area = 0;
+  for (const auto& [key, source] : sources_)
+    for (const auto& raster : source.rasters)
+      if (!IsLarge(raster->size) && raster->lastUse >= now_ - kRecentLists) area += Area(raster->size + 2);
+  return area;
+}
+
+void RasterCache::StartAfresh() {
+  // Those not yet stored go too, large ones included, so that whoever finds them again makes them anew.
   Forget([](const Raster& raster) { return !raster.ownTexture; });
   pages_.erase(pages_.begin() + 1, pages_.end());
   pages_.front().shelves = {{0, kWhiteSide, kWhiteSide}};

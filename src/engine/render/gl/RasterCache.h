@@ -54,12 +54,16 @@ class RasterCache {
     Bitmap texels;
   };
 
+  std::vector<const Raster*> FindAll(const std::vector<DrawList::Command>& commands, std::vector<Job>& jobs);
   Raster& Find(const DrawList::Paint& paint, std::vector<Job>& jobs);
+  bool WouldSpill(const std::vector<Job>& jobs) const;
   static void RunJobs(std::vector<Job>& jobs);
   void Store(const Job& job);
   std::pair<const Page*, glm::ivec2> Allocate(glm::ivec2 size);
   void AddPage();
   void Trim();
+  size_t ShownPageArea() const;
+  void StartAfresh();
   template <class Predicate>
   void Forget(Predicate predicate);
 

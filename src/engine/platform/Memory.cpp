@@ -1,0 +1,9 @@
+#include "engine/platform/Memory.h"
+
+#include <malloc.h>
+
+namespace Engine {
+
+void ReturnFreeMemory() { malloc_trim(0); }
+
+}  // namespace Engine
