@@ -95,6 +95,7 @@ class SceneOne1046 final : public SceneObjectBase {
     FindItem(kMirrorClue);
     Obj_jiangzi->SetActive(false);
     Btnjingzi->SetEnabled(false);
+    if (Node* glint = Btnjingzi->Find("Glint")) glint->SetActive(false);  // Nothing more to see in it.
   }
 
   void ClickBtnMask() {
