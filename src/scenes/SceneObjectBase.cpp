@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "mechanics/Buttons.h"
 #include "mechanics/drag/DragItem.h"
+#include "scenes/CloseUpShade.h"
 #include "scenes/GameLevel4001.h"
 #include "scenes/KuangItem.h"
 #include "scenes/SceneTouches.h"
@@ -74,6 +75,10 @@ void SceneObjectBase::AnswerEveryTouch() {
   if (!Find("Puff") || !Find("Glance") || !picture) return;  // A scene made in code, without the template's parts.
   picture->catchesHits = true;
   AnswerTouchesOn(picture->GetNode());
+  if (Node* sheet = Find("Shade")) {
+    CloseUpShade::ShadeAll(GetNode(), *sheet);
+    AnswerTouchesOn(*sheet);
+  }
   for (AButton* button : GetNode().GetInChildren<AButton>(true))
     if (!button->Find<clueItem>() && !button->Find<DragItem>()) button->GetNode().GetOrAdd<DragTaps>();
 }
