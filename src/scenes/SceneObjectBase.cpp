@@ -76,6 +76,8 @@ void SceneObjectBase::AnswerEveryTouch() {
   AnswerTouchesOn(picture->GetNode());
   for (AButton* button : GetNode().GetInChildren<AButton>(true))
     if (!button->Find<clueItem>() && !button->Find<DragItem>()) button->GetNode().GetOrAdd<DragTaps>();
+  for (AButton* button : GetNode().GetInChildren<AButton>(true))
+    if (IsCloseUpDimmer(button->GetNode(), GetNode())) ReachOverScreen(button->GetNode());
 }
 
 void SceneObjectBase::AnswerTouchesOn(Node& layer) const {
