@@ -81,6 +81,8 @@ void SceneObjectBase::AnswerEveryTouch() {
   }
   for (AButton* button : GetNode().GetInChildren<AButton>(true))
     if (!button->Find<clueItem>() && !button->Find<DragItem>()) button->GetNode().GetOrAdd<DragTaps>();
+  for (AButton* button : GetNode().GetInChildren<AButton>(true))
+    if (IsCloseUpDimmer(button->GetNode(), GetNode())) ReachOverScreen(button->GetNode());
 }
 
 void SceneObjectBase::AnswerTouchesOn(Node& layer) const {

@@ -8,8 +8,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipAnimation.h"
 #include "engine/animation/Tween.h"
+#include "engine/base/Space.h"
 #include "engine/ui/Image.h"
 #include "mechanics/drag/DragItem.h"
+#include "scenes/clueItem.h"
 #include "ui/framework/AButton.h"
 
 namespace Tolvan {
@@ -18,6 +20,9 @@ namespace {
 // What a finger covers: a place smaller than this is answered as if it were this large.
 constexpr float kFinger = 88;
 constexpr float kWiggleSeconds = 0.5f, kWiggleDegrees = 12, kShakeUnits = 10, kWiggleSwings = 3;
+
+// What a close-up's dimmer covers at least.
+constexpr Vec2 kPictureSize{750, 712};
 
 void Replay(Node& effect, Vec2 world) {
   effect.SetPosition(world);
@@ -30,6 +35,7 @@ void Replay(Node& effect, Vec2 world) {
 REGISTER_COMPONENT(DragNudge);
 REGISTER_COMPONENT(SceneTouches);
 REGISTER_COMPONENT(DragTaps);
+REGISTER_COMPONENT(ScreenWide);
 
 void DragNudge::Describe(ClassInfo& info) {
   Component::Describe(info);
@@ -130,6 +136,30 @@ void SceneTouches::Swing(Node& prop) {
 
 void SceneTouches::Shake(Node& prop) {
   Wobble(prop, kShakeUnits, [](Node& node, float units) { node.anchoredPosition.x += units; });
+}
+
+bool IsCloseUpDimmer(const Node& button, const Node& scene) {
+  const Node* view = scene.Find("view");
+  const Vec2 size = button.LocalRect().Size();
+  return !(view && button.IsWithin(*view)) && button.Get<AButton>() && !button.Get<clueItem>() &&
+         size.x >= kPictureSize.x && size.y >= kPictureSize.y;
+}
+
+// A clear area under everything else on the dimmer, as large as the screen: its taps are the dimmer's.
+void ReachOverScreen(Node& dimmer) {
+  if (dimmer.Find("Around")) return;
+  Node& around = Node::Create("Around", &dimmer);
+  around.SetSiblingIndex(0);
+  around.Add<Image>().color.a = 0;
+  around.Add<ScreenWide>();
+}
+
+// Each time the dimmer shows, as the scene may have been laid out anew meanwhile.
+void ScreenWide::OnActivate() {
+  const Node& parent = *GetNode().Parent();
+  const Vec2 from = parent.WorldToLocal(ScreenToWorld(Vec2{0})), to = parent.WorldToLocal(ScreenToWorld(kCanvasSize));
+  GetNode().SetLocalPosition((from + to) / 2.f);
+  GetNode().SetSize(glm::abs(to - from));
 }
 
 bool DragTaps::WantsDrag() const {

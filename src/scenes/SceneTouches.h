@@ -47,6 +47,17 @@ class SceneTouches final : public Component, public ClickHandler {
   Ref<Node> puff, glance;
 };
 
+// A close-up's dimmer covers the picture, and a tap on it puts the close-up away. It reaches over the rest of the
+// screen too (below the game's own bars), so that a tap on the found-item bar does the same rather than nothing.
+bool IsCloseUpDimmer(const Node& button, const Node& scene);
+void ReachOverScreen(Node& dimmer);
+
+// Covers the whole screen, whatever its parent's place.
+class ScreenWide final : public Component {
+ public:
+  void OnActivate() override;
+};
+
 // On a button that takes taps: a drag that starts on it counts as a tap, so that pushing a stone aside works as well
 // as tapping it.
 class DragTaps final : public Component, public DragHandler, public EndDragHandler {

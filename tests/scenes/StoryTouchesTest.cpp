@@ -49,5 +49,13 @@ TEST_F(StoryTouchesTest, NoTouchOfTheFirstStoryLooksDead) {
   EXPECT_TRUE(Showing(attic.Require("Puff")));
 }
 
+// A close-up that any tap puts away takes a tap on the found-item bar below the picture too.
+TEST_F(StoryTouchesTest, ACloseUpClosesOnATapOutsideThePicture) {
+  Play("open 4035 then expect hidden Obj_mask");
+  Play("tap Items/Obj_xinwen then expect shown Obj_temp/News then wait 0.6");
+  Play("tap (0,-300) then expect hidden Obj_temp/News then expect hidden Obj_temp/Obj_mask");
+  Play("tap Items/Glasses then expect shown Obj_text");
+}
+
 }  // namespace
 }  // namespace Tolvan

@@ -1,4 +1,5 @@
 #include "mechanics/drag/SwipeDrags.h"
+#include "scenes/SceneTouches.h"
 #include "scenes/Story.h"
 
 namespace Tolvan {
@@ -34,6 +35,8 @@ class SceneOne1023 final : public SceneObjectBase {
 
   void TouchSheet() {
     isHuadong = true;
+    Utils::PlayAudio("story/rustle");
+    if (!Tweens::IsTweening(*Obj_yueguang)) SceneTouches::Swing(*Obj_yueguang);
     Tweens::Fade(Obj_guiying->Require<Image>(), 1, 0.5f);
     if (Node* stag = ItemAt(kBehindSheet)) Reveal(*stag);
   }

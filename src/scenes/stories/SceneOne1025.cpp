@@ -1,4 +1,5 @@
 #include "core/audio/AudioManager.h"
+#include "scenes/SceneTouches.h"
 #include "scenes/Story.h"
 
 namespace Tolvan {
@@ -27,7 +28,10 @@ class SceneOne1025 final : public SceneObjectBase {
     SetTappable(hairBtn->GetNode(), false);
     kettleDragItem = kettleSkeleton->GetNode().Parent()->Add<DragItem>();
     kettleDragItem->SetOnEndDragListener({this, &SceneOne1025::DropKettle});
-    Btnnvhai->SetClickCallback(this, [] { Utils::PlayAudio("Level4025/whistle"); });
+    Btnnvhai->SetClickCallback(this, [this] {
+      Utils::PlayAudio("Level4025/whistle");
+      if (!Tweens::IsTweening(Btnnvhai->GetNode())) SceneTouches::Shake(Btnnvhai->GetNode());
+    });
     CallLater(&SceneOne1025::PlayAudio, kMusicAfter);
   }
 

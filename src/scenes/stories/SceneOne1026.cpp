@@ -1,3 +1,4 @@
+#include "scenes/SceneTouches.h"
 #include "scenes/Story.h"
 
 namespace Tolvan {
@@ -28,6 +29,13 @@ class SceneOne1026 final : public SceneObjectBase {
     knifeDragItem = knifeObj->Add<DragItem>();
     knifeDragItem->SetOnEndDragListener({this, &SceneOne1026::DropKnife});
     for (std::string_view name : kLitClues) list.emplace_back(ItemRoot1->Require(name));
+    Bg<AButton>("SP/1 (2)/Piglet").SetClickCallback(this, &SceneOne1026::Wriggle);
+  }
+
+  void Wriggle() {
+    Utils::PlayAudio("Level4026/oink");
+    Node& piglet = Bg("SP/1 (2)/Piglet");
+    if (!Tweens::IsTweening(piglet)) SceneTouches::Swing(piglet);
   }
 
   void SetEnable() {
@@ -42,6 +50,8 @@ class SceneOne1026 final : public SceneObjectBase {
 
   void ShowBox() {
     Utils::PlayAudio("story/unlock");
+    // The key stays in the lock: none is left on the hook.
+    knifeObj->SetActive(false);
     bodyObj->SetActive(true);
     // Until now it could be seen but not reached: a tap went through to the kitchen.
     SetTappable(bodyBtn->GetNode(), true);

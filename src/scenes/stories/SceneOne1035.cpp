@@ -1,3 +1,4 @@
+#include "scenes/SceneTouches.h"
 #include "scenes/Story.h"
 
 namespace Tolvan {
@@ -31,6 +32,13 @@ class SceneOne1035 final : public SceneObjectBase {
       clueNodes.emplace_back(Clue(name));
     itemsCount = 12;
     BtnCard1->SetClickCallback(this, &SceneOne1035::PushCard);
+    Bg<AButton>("Obj_tip1").SetClickCallback(this, &SceneOne1035::Hoot);
+  }
+
+  // She is no clue of her own: the clues say who she is. A tap only makes her look back.
+  void Hoot() {
+    Utils::PlayAudio("Level4035/hoot");
+    if (Node* eyes = Obj_tip1->Find("Eyes"); eyes && !Tweens::IsTweening(*eyes)) SceneTouches::Swing(*eyes);
   }
 
   void ClickXinWen() { OpenCloseUp(Btn_Xinwen->GetNode(), kNewsPage); }

@@ -32,6 +32,9 @@ class SceneThird1034 final : public SceneObjectBase {
     if (Node* teddy = ItemAt(kTeddy)) teddy->Require<AButton>().onClick.Add(this, &SceneThird1034::FirstFind);
     BtnMask->SetClickCallback(this, &SceneThird1034::ClickMask);
     if (Node* phone = ItemAt(kPhone)) phone->Require<AButton>().onClick.Add(this, &SceneThird1034::ClickPhone);
+    // The prints and the lights are drawn apart from their clear clues: once found, they leave the picture too.
+    for (auto [index, shown] : {std::pair{kPrints, Obj_jiaoyin}, std::pair{kWisps, Obj_guihuo}})
+      if (Node* item = ItemAt(index)) item->Require<AButton>().onClick.Add(this, [shown] { shown->SetActive(false); });
   }
 
   void ExcuteOtherEvent() override {
