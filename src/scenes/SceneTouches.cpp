@@ -9,6 +9,7 @@
 #include "engine/animation/ClipAnimation.h"
 #include "engine/animation/Tween.h"
 #include "engine/base/Space.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "mechanics/drag/DragItem.h"
 #include "scenes/clueItem.h"
@@ -35,7 +36,6 @@ void Replay(Node& effect, Vec2 world) {
 REGISTER_COMPONENT(DragNudge);
 REGISTER_COMPONENT(SceneTouches);
 REGISTER_COMPONENT(DragTaps);
-REGISTER_COMPONENT(ScreenWide);
 
 void DragNudge::Describe(ClassInfo& info) {
   Component::Describe(info);
@@ -145,21 +145,8 @@ bool IsCloseUpDimmer(const Node& button, const Node& scene) {
          size.x >= kPictureSize.x && size.y >= kPictureSize.y;
 }
 
-// A clear area under everything else on the dimmer, as large as the screen: its taps are the dimmer's.
 void ReachOverScreen(Node& dimmer) {
-  if (dimmer.Find("Around")) return;
-  Node& around = Node::Create("Around", &dimmer);
-  around.SetSiblingIndex(0);
-  around.Add<Image>().color.a = 0;
-  around.Add<ScreenWide>();
-}
-
-// Each time the dimmer shows, as the scene may have been laid out anew meanwhile.
-void ScreenWide::OnActivate() {
-  const Node& parent = *GetNode().Parent();
-  const Vec2 from = parent.WorldToLocal(ScreenToWorld(Vec2{0})), to = parent.WorldToLocal(ScreenToWorld(kCanvasSize));
-  GetNode().SetLocalPosition((from + to) / 2.f);
-  GetNode().SetSize(glm::abs(to - from));
+  if (auto* picture = dimmer.Get<Image>()) picture->catchesHitsBeyond = true;
 }
 
 bool DragTaps::WantsDrag() const {

@@ -52,12 +52,6 @@ class SceneTouches final : public Component, public ClickHandler {
 bool IsCloseUpDimmer(const Node& button, const Node& scene);
 void ReachOverScreen(Node& dimmer);
 
-// Covers the whole screen, whatever its parent's place.
-class ScreenWide final : public Component {
- public:
-  void OnActivate() override;
-};
-
 // On a button that takes taps: a drag that starts on it counts as a tap, so that pushing a stone aside works as well
 // as tapping it.
 class DragTaps final : public Component, public DragHandler, public EndDragHandler {

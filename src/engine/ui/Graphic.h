@@ -15,6 +15,8 @@ class Graphic : public Component {
   Color color;
   // Whether pointers stop at its rectangle, however transparent it is.
   bool catchesHits = true;
+  // Whether it also catches what nothing above it takes anywhere on the screen, as a close-up's dimmer does.
+  bool catchesHitsBeyond = false;
 
   // Adds its looks, in the node's own space and with `color` applied. It runs for every frame and view, so there is
   // nothing to mark as changed; it must leave the tree as it is.

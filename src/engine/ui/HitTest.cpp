@@ -15,7 +15,8 @@ Node* HitTest(Vec2 screenPoint) {
     const Rect rect = step.node->LocalRect();
     const bool inside = rect.Size().x > 0 && rect.Size().y > 0 && rect.Contains(step.toWorld.Inverse().Point(point));
     if (step.kind == DrawStep::Kind::Graphic) {
-      if (inside && masksMissed == 0 && step.graphic->catchesHits) topmost = step.node;
+      if ((inside || step.graphic->catchesHitsBeyond) && masksMissed == 0 && step.graphic->catchesHits)
+        topmost = step.node;
     } else if (!inside) {
       masksMissed += step.kind == DrawStep::Kind::BeginMask ? 1 : -1;
     }
