@@ -107,8 +107,10 @@ void SceneTouches::Nudge(DragNudge& prop) {
   if (prop.lean != 0) return Lean(*picture, prop.lean);
   if (prop.place.empty()) return Shake(*picture);
   Swing(*picture);
-  if (const Node* place = Place(prop)) Replay(*glance, place->WorldBounds().Centre());
+  if (const Node* place = Place(prop)) Glance(place->WorldBounds().Centre());
 }
+
+void SceneTouches::Glance(Vec2 world) { Replay(*glance, world); }
 
 void SceneTouches::Puff(Vec2 world) {
   Utils::PlayAudio("story/nothing");

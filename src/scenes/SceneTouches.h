@@ -37,6 +37,8 @@ class SceneTouches final : public Component, public ClickHandler {
   // A wiggle of the prop and a glance at its place.
   void Nudge(DragNudge& prop);
   void Puff(Vec2 world);
+  // Lights a place for a moment, to draw the eye there.
+  void Glance(Vec2 world);
   // To and fro about the pivot, and sideways; out one way and back.
   static void Swing(Node& prop);
   static void Shake(Node& prop);
