@@ -5,6 +5,9 @@
 #include "core/Utils.h"
 #include "core/flow/GameManager.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Space.h"
+#include "engine/input/Input.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
 #include "mechanics/Buttons.h"
 #include "mechanics/drag/DragItem.h"
@@ -89,6 +92,20 @@ void SceneObjectBase::AnswerTouchesOn(Node& layer) const {
   Node* puff = Find("Puff");
   Node* glance = Find("Glance");
   if (puff && glance) layer.GetOrAdd<SceneTouches>().Init(*puff, *glance);
+}
+
+void SceneObjectBase::PutAway(Node& mask, std::initializer_list<Node*> closeUps) const {
+  const Vec2 finger = Service<Input>().PointerPosition();
+  const bool onCloseUp = std::ranges::any_of(closeUps, [world = ScreenToWorld(finger)](const Node* closeUp) {
+    return closeUp && closeUp->IsActiveInTree() && closeUp->WorldBounds().Contains(world);
+  });
+  mask.SetActive(false);
+  for (Node* closeUp : closeUps)
+    if (closeUp) closeUp->SetActive(false);
+  if (onCloseUp) return;
+  Node* under = HitTest(finger);
+  auto* button = under && under->IsWithin(GetNode()) ? under->GetInParents<AButton>() : nullptr;
+  if (button && button->IsRunning() && button->interactable) button->onClick();
 }
 
 void SceneObjectBase::ClickClueItem(Node& item) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,9 @@ class SceneObjectBase : public AComponent {
   void PlayMusicAfter(std::string name, float delay);
   // For props or a close-up outside the picture: the taps that nothing on them takes are answered as the picture's.
   void AnswerTouchesOn(Node& layer) const;
+  // For the tap on a mask that puts close-ups away: hides the mask and them. Unless the tap fell on an open close-up,
+  // the clue or prop of the scene now under the finger takes it too, so that no find is lost to the mask.
+  void PutAway(Node& mask, std::initializer_list<Node*> closeUps) const;
 
   Ref<GameLevel4001> context;
   Ref<Node> Content, ItemRoot;

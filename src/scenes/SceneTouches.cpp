@@ -20,7 +20,15 @@ namespace {
 
 // What a finger covers: a place smaller than this is answered as if it were this large.
 constexpr float kFinger = 88;
-constexpr float kWiggleSeconds = 0.5f, kWiggleDegrees = 12, kShakeUnits = 10, kWiggleSwings = 3;
+constexpr float kWiggleSeconds = 0.5f, kWiggleDegrees = 12, kShakeUnits = 10, kWiggleSwings = 3, kLeanPushes = 2;
+
+// Both run from 0 to 0 over a share of 0 to 1.
+float DyingSwings(float share) { return (1 - share) * std::sin(share * kWiggleSwings * 2 * std::numbers::pi_v<float>); }
+float Pushes(float share) {
+  return (1 - share / 2) * std::abs(std::sin(share * kLeanPushes * std::numbers::pi_v<float>));
+}
+
+void Sideways(Node& node, float units) { node.anchoredPosition.x += units; }
 
 // What a close-up's dimmer covers at least.
 constexpr Vec2 kPictureSize{750, 712};
@@ -41,6 +49,7 @@ void DragNudge::Describe(ClassInfo& info) {
   Component::Describe(info);
   info.Field("place", &DragNudge::place);
   info.Field("looks", &DragNudge::looks);
+  info.Field("lean", &DragNudge::lean);
 }
 
 Node* DragNudge::Looks() const {
@@ -101,26 +110,29 @@ void SceneTouches::Nudge(DragNudge& prop) {
   Utils::PlayAudio("story/nudge");
   Node* picture = prop.Looks();
   if (!picture || Tweens::IsTweening(*picture)) return;
+  if (prop.lean != 0) return Lean(*picture, prop.lean);
   if (prop.place.empty()) return Shake(*picture);
   Swing(*picture);
-  if (const Node* place = Place(prop)) Replay(*glance, place->WorldBounds().Centre());
+  if (const Node* place = Place(prop)) Glance(place->WorldBounds().Centre());
 }
+
+void SceneTouches::Glance(Vec2 world) { Replay(*glance, world); }
 
 void SceneTouches::Puff(Vec2 world) {
   Utils::PlayAudio("story/nothing");
   Replay(*puff, world);
 }
 
-// To and fro, dying away. Only the change of each step is applied, so a finger that takes the prop meanwhile keeps it
+// Along the curve. Only the change of each step is applied, so a finger that takes the prop meanwhile keeps it
 // where it is; the prop's own idle loop waits.
-void SceneTouches::Wobble(Node& prop, float amplitude, void (*apply)(Node&, float)) {
+void SceneTouches::Wobble(Node& prop, float amplitude, float (*curve)(float), void (*apply)(Node&, float)) {
   auto* idle = prop.Get<Animator>();
   const bool idles = idle && idle->IsEnabled();
   if (idles) idle->SetEnabled(false);
   const Ref<Node> node = prop;
   auto applied = std::make_shared<float>(0);
-  const auto step = [node, amplitude, apply, applied](float share) {
-    const float offset = amplitude * (1 - share) * std::sin(share * kWiggleSwings * 2 * std::numbers::pi_v<float>);
+  const auto step = [node, amplitude, curve, apply, applied](float share) {
+    const float offset = amplitude * curve(share);
     apply(*node, offset - std::exchange(*applied, offset));
   };
   const auto settle = [node, apply, applied, idles] {
@@ -131,12 +143,12 @@ void SceneTouches::Wobble(Node& prop, float amplitude, void (*apply)(Node&, floa
 }
 
 void SceneTouches::Swing(Node& prop) {
-  Wobble(prop, kWiggleDegrees, [](Node& node, float degrees) { node.angle += degrees; });
+  Wobble(prop, kWiggleDegrees, DyingSwings, [](Node& node, float degrees) { node.angle += degrees; });
 }
 
-void SceneTouches::Shake(Node& prop) {
-  Wobble(prop, kShakeUnits, [](Node& node, float units) { node.anchoredPosition.x += units; });
-}
+void SceneTouches::Shake(Node& prop) { Wobble(prop, kShakeUnits, DyingSwings, Sideways); }
+
+void SceneTouches::Lean(Node& prop, float units) { Wobble(prop, units, Pushes, Sideways); }
 
 bool IsCloseUpDimmer(const Node& button, const Node& scene) {
   const Node* view = scene.Find("view");

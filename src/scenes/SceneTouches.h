@@ -8,7 +8,8 @@
 namespace Tolvan {
 
 // On a prop that must be dragged. A tap on it, or on its place, swings it and lights the place for a moment, without
-// drawing the way between. A prop without a place is wiped or swiped: a tap shakes it sideways.
+// drawing the way between. A prop without a place is wiped or swiped: a tap shakes it sideways, or, with a `lean`,
+// pushes it that far the way it slides and lets it spring back.
 class DragNudge final : public Component {
  public:
   static void Describe(ClassInfo& info);
@@ -22,6 +23,8 @@ class DragNudge final : public Component {
   std::string place;
   // For a prop that is only a hit area over a picture of it.
   std::string looks;
+  // Units sideways, to the right when above 0, for a prop that slides one way only.
+  float lean = 0;
 };
 
 // On a scene's picture: answers every tap that nothing else takes, so that no touch looks dead. Scenery puffs at the
@@ -34,15 +37,18 @@ class SceneTouches final : public Component, public ClickHandler {
   // A wiggle of the prop and a glance at its place.
   void Nudge(DragNudge& prop);
   void Puff(Vec2 world);
-  // To and fro about the pivot, and sideways.
+  // Lights a place for a moment, to draw the eye there.
+  void Glance(Vec2 world);
+  // To and fro about the pivot, and sideways; out one way and back.
   static void Swing(Node& prop);
   static void Shake(Node& prop);
+  static void Lean(Node& prop, float units);
 
  private:
   DragNudge* PropAt(const PointerEvent& event) const;
   Node* Place(const DragNudge& prop) const;
   Rect PlaceArea(const Node& place) const;
-  static void Wobble(Node& prop, float amplitude, void (*apply)(Node&, float));
+  static void Wobble(Node& prop, float amplitude, float (*curve)(float), void (*apply)(Node&, float));
 
   Ref<Node> puff, glance;
 };

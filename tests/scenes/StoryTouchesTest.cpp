@@ -57,5 +57,21 @@ TEST_F(StoryTouchesTest, ACloseUpClosesOnATapOutsideThePicture) {
   Play("tap Items/Glasses then expect shown Obj_text");
 }
 
+// A door that slides only to the left is pushed that way when tapped, never the other, and springs back.
+TEST_F(StoryTouchesTest, APropThatSlidesOneWayIsPushedThatWayByATap) {
+  Play("open 4015 then expect hidden Obj_mask");
+  Node& door = Game().LevelRoot()->Require("Obj_scene").Require("Workshop/view/Viewport/Content/Obj_temp/Obj_guimen");
+  const float rest = door.anchoredPosition.x;
+  Play("tap Obj_guimen");
+  float furthest = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    Play("wait 0.02");
+    EXPECT_LE(door.anchoredPosition.x, rest + 1e-3f);
+    furthest = std::min(furthest, door.anchoredPosition.x - rest);
+  }
+  EXPECT_LT(furthest, -30);
+  EXPECT_NEAR(door.anchoredPosition.x, rest, 1e-3f);
+}
+
 }  // namespace
 }  // namespace Tolvan

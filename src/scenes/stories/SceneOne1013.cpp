@@ -33,18 +33,18 @@ class SceneOne1013 final : public SceneObjectBase {
       });
   }
 
+  // The chart pops up as the basket goes, so that it is seen to be there for the taking.
   void LiftBox() {
     Utils::PlayAudio("story/rustle");
     Obj_box->SetActive(false);
-    if (Node* chart = ItemAt(kChart)) Reveal(*chart);
+    Node* chart = ItemAt(kChart);
+    if (!chart) return;
+    Reveal(*chart);
+    chart->scale = Vec2{0.6f};
+    Tweens::Scale(*chart, 1, 0.3f).Ease(Ease::OutBack);
   }
 
-  void ClickBtnMask() {
-    BtnMask->GetNode().SetActive(false);
-    Obj_xieyi->SetActive(false);
-    Obj_shouji->SetActive(false);
-    Obj_yao->SetActive(false);
-  }
+  void ClickBtnMask() { PutAway(BtnMask->GetNode(), {Obj_xieyi.Get(), Obj_shouji.Get(), Obj_yao.Get()}); }
 
   Ref<Node> Obj_box, Obj_temp, Obj_xieyi, Obj_shouji, Obj_yao;
   Ref<AButton> BtnMask;

@@ -41,16 +41,18 @@ class SceneOne1015 final : public SceneObjectBase {
     if (Node* clue = ItemAt(index)) Reveal(*clue);
   }
 
-  // Two taps no more than two seconds apart; a slower pair is dropped whole.
+  // Two taps no more than two seconds apart open it. A knock that waited longer for its second is forgotten and the
+  // tap begins a new pair, so any quick pair opens the drawer, whatever was tapped or dragged before.
   void ClickCount() {
     // Each tap is heard and seen as a knock, so that the first of a pair does not look ignored.
     Utils::PlayAudio("story/knock");
     if (Node* front = Obj_chouti->GetNode().Find("Plate"); front && !Tweens::IsTweening(*front))
       SceneTouches::Shake(*front);
-    if (Count++ == 0) curTime = static_cast<float>(GameTime());
+    const auto now = static_cast<float>(GameTime());
+    if (Count == 1 && now - curTime > kPairSeconds) Count = 0;
+    if (Count++ == 0) curTime = now;
     if (Count < 2) return;
     Count = 0;
-    if (static_cast<float>(GameTime()) - curTime > kPairSeconds) return;
     if (!Obj_guizikai->IsActive()) Utils::PlayAudio("story/boing");
     Obj_guizikai->SetActive(true);
     RevealAt(kDrawerClue);

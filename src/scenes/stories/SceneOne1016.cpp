@@ -1,3 +1,4 @@
+#include "scenes/SceneTouches.h"
 #include "scenes/Story.h"
 
 namespace Tolvan {
@@ -41,6 +42,25 @@ class SceneOne1016 final : public SceneObjectBase {
     BtnMask->SetClickCallback(this, &SceneOne1016::CloseMessage);
     // Until the phone can be put down, a tap beside it is a tap on nothing.
     AnswerTouchesOn(Obj_xinxi->Require("Dim"));
+    Bg<AButton>("images/Kitchen/Cat").SetClickCallback(this, &SceneOne1016::TouchKitchenCat);
+    Bg<AButton>("images/Kitchen/Remote").SetClickCallback(this, &SceneOne1016::TouchKitchenRemote);
+  }
+
+  // While Leo's door is shut, his cat and his remote answer a tap by drawing the eye to its handle.
+  void TouchKitchenCat() {
+    Utils::PlayAudio("other/cat");
+    if (!Tweens::IsTweening(*Obj_mao)) SceneTouches::Swing(*Obj_mao);
+    LookAtHandle();
+  }
+
+  void TouchKitchenRemote() {
+    Utils::PlayAudio("story/switch");
+    if (!Tweens::IsTweening(BtnYaoKong->GetNode())) SceneTouches::Shake(BtnYaoKong->GetNode());
+    LookAtHandle();
+  }
+
+  void LookAtHandle() {
+    if (auto* touches = Find<SceneTouches>(kPicture)) touches->Glance(BtnMenBa->GetNode().WorldBounds().Centre());
   }
 
   void ShowRoomClues(bool shown) {
@@ -60,6 +80,7 @@ class SceneOne1016 final : public SceneObjectBase {
   Routine OpenDoor() {
     Utils::PlayAudio("story/creak");
     Obj_kaimen->SetActive(true);
+    Bg("images/Kitchen").SetActive(false);
     co_await Seconds(kDoorSeconds);
     Obj_kaimen->SetActive(false);
     Obj_bg2->SetActive(true);
@@ -109,6 +130,7 @@ class SceneOne1016 final : public SceneObjectBase {
     ClickClueItem(BtnMes->GetNode());
     CallLater(&SceneOne1016::OpenMask, kMaskDelay);
     BtnMes->GetNode().Require("kuang").SetActive(false);
+    Obj_xinxi->Require("Finger").SetActive(false);
   }
 
   // Only a while after the message has been taken can the phone be put down.

@@ -1,6 +1,7 @@
 #include <array>
 #include <string_view>
 
+#include "scenes/SceneTouches.h"
 #include "scenes/Story.h"
 
 namespace Tolvan {
@@ -27,12 +28,29 @@ class SceneOne1018 final : public SceneObjectBase {
       {"Obj_qiqiang1", "", "Obj_qiqiang2"},
   }};
 
+  // A part of the mess that answers a tap until it is put right: a hit area over it, the prop that shakes and a sound.
+  struct Touch {
+    std::string_view area, prop, sound;
+  };
+  static constexpr std::array<Touch, 3> kTouches{{
+      {"Touches/Wardrobe", "Obj_guizi", "story/creak"},
+      {"Touches/Toilet", "Obj_matong1", "story/water"},
+      {"Touches/AirCon", "Obj_kongtiao1", "Level4018/chill"},
+  }};
+
   void Init() override {
     SceneObjectBase::Init();
     BtnChuangdan = Prop("BtnChuangdan");
     BtnChuangdan->Require<AButton>().SetClickCallback(this, &SceneOne1018::LiftSheet);
     for (size_t i = 0; i < kTidies.size(); ++i)
       if (Node* clue = ItemAt(i)) clue->Require<AButton>().onClick.Add(this, [this, i] { TidyUp(kTidies[i]); });
+    for (const Touch& touch : kTouches)
+      Bg<AButton>(touch.area).SetClickCallback(this, [this, &touch] { Answer(touch); });
+  }
+
+  void Answer(const Touch& touch) {
+    Utils::PlayAudio(touch.sound);
+    if (Node& prop = Prop(touch.prop); !Tweens::IsTweening(prop)) SceneTouches::Shake(prop);
   }
 
   Node& Prop(std::string_view name) const { return Bg(std::string(kProps) + std::string(name)); }
@@ -47,6 +65,9 @@ class SceneOne1018 final : public SceneObjectBase {
   void TidyUp(const Tidy& tidy) {
     for (std::string_view away : {tidy.away, tidy.alsoAway})
       if (!away.empty()) Prop(away).SetActive(false);
+    // What is put right is scenery again.
+    for (const Touch& touch : kTouches)
+      if (!Prop(touch.prop).IsActive()) Bg(touch.area).SetActive(false);
     if (tidy.comes.empty()) return;
     Node& comes = Prop(tidy.comes);
     comes.SetActive(true);

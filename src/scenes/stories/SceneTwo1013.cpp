@@ -46,6 +46,8 @@ class SceneTwo1013 final : public SceneObjectBase {
     ClickClueItem(BtnJiaren->GetNode());
     Obj_kuang->SetActive(true);
     if (Node* kuang = BtnJiaren->Find("kuang")) kuang->SetActive(false);
+    // The sparkle by her waving hand has done its work.
+    if (Node* glint = Obj_chuang1->Find("Glint")) glint->SetActive(false);
   }
 
   void FindRole() {
@@ -66,11 +68,7 @@ class SceneTwo1013 final : public SceneObjectBase {
     BtnChuanglian->GetNode().SetActive(false);
   }
 
-  void ClickBtnMask() {
-    BtnMask->GetNode().SetActive(false);
-    Obj_xin->SetActive(false);
-    Obj_chuang1->SetActive(false);
-  }
+  void ClickBtnMask() { PutAway(BtnMask->GetNode(), {Obj_xin.Get(), Obj_chuang1.Get()}); }
 
   void ShowRole() {
     Obj_chuan->SetActive(true);
