@@ -53,7 +53,11 @@ class SceneObjectThird1031 final : public SceneObjectBase {
     BtnMask->GetNode().SetActive(true);
     Obj_liaotian1->SetActive(true);
     skeletonAni->Require<DragItemToPosition>().SetEnabled(true);
+    SignalLook().SetActive(true);
   }
+
+  // The phone's bars, which show from its find until the message has come through.
+  Node& SignalLook() const { return skeletonAni->GetNode().Require("Look"); }
 
   // Only by the window does the phone find its signal, and the message with it.
   void DropSignal() {
@@ -73,6 +77,9 @@ class SceneObjectThird1031 final : public SceneObjectBase {
 
   void FindSignal() {
     ClickClueItem(BtnXinXi->GetNode());
+    // The signal has done its work: the bars go rather than stand about again with no signal.
+    SignalLook().SetActive(false);
+    skeletonAni->Require<DragItemToPosition>().SetEnabled(false);
     BtnMask->GetNode().SetActive(true);
     Obj_wuxinhao->SetActive(true);
     RunRoutine(PlayAni());
@@ -89,9 +96,13 @@ class SceneObjectThird1031 final : public SceneObjectBase {
     isHaveXinHao = true;
   }
 
-  // Before the ring the handle has no reason to go on the lid, and glides back.
+  // Before the ring the handle has no reason to go on the lid, and glides back; on the lid, the lid rattles shut.
   void DropHandle() {
-    if (!isHaveXinHao || !DragItem::IsInArea(Obj_bashou, 36, 128, -43, 93)) return;
+    if (!DragItem::IsInArea(Obj_bashou, 36, 128, -43, 93)) return;
+    if (!isHaveXinHao) {
+      Utils::PlayAudio("story/knock");
+      return Obj_gai1->Require<ClipAnimation>().Play();
+    }
     Utils::PlayAudio("story/creak");
     Obj_bashou->SetActive(false);
     isBashou = true;

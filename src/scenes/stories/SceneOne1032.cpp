@@ -35,8 +35,9 @@ class SceneOne1032 final : public SceneObjectBase {
     paperBtn->onClick.Add(this, &SceneOne1032::ClickPaper);
     paperObj = Require("Top/baogao");
     paperObj->SetActive(false);
-    // Its cross puts the page away; the logbook can still be taken afterwards.
-    paperObj->Require<AButton>("Close").SetClickCallback(this, &SceneOne1032::ClickPaper);
+    // Read and put away, by its cross or a tap on the page, the logbook is taken as if tapped in the cupboard.
+    paperObj->Require<AButton>("Close").SetClickCallback(this, &SceneOne1032::TakeLogbook);
+    paperObj->Require<AButton>().SetClickCallback(this, &SceneOne1032::TakeLogbook);
 
     for (const Ref<AButton>& button : items) {
       const Ref<Node> go = button->GetNode();
@@ -74,6 +75,11 @@ class SceneOne1032 final : public SceneObjectBase {
   }
 
   void ClickPaper() { paperObj->SetActive(false); }
+
+  void TakeLogbook() {
+    if (paperBtn->Require<clueItem>().IsCollected()) return ClickPaper();
+    paperBtn->onClick();
+  }
 
   void ClickBarrel() {
     if (++clickBarrelCount < kBarrelTaps) return Utils::PlayAudio("story/knock");
