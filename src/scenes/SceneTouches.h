@@ -31,7 +31,7 @@ class SceneTouches final : public Component, public ClickHandler {
   void Init(Node& puff, Node& glance);
   void OnPointerClick(const PointerEvent& event) override;
 
-  // A wiggle of the prop and a glance at its place.
+  // A wiggle of the prop, a hop toward its place and a glance at it.
   void Nudge(DragNudge& prop);
   void Puff(Vec2 world);
   // To and fro about the pivot, and sideways.
@@ -43,6 +43,7 @@ class SceneTouches final : public Component, public ClickHandler {
   Node* Place(const DragNudge& prop) const;
   Rect PlaceArea(const Node& place) const;
   static void Wobble(Node& prop, float amplitude, void (*apply)(Node&, float));
+  static void Lean(Node& prop, Vec2 world);
 
   Ref<Node> puff, glance;
 };

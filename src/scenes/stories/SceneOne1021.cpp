@@ -23,7 +23,8 @@ class SceneOne1021 final : public SceneObjectBase {
     for (const Ref<AButton>& button : items) {
       if (button->GetNode().name != "emo") continue;
       angleBtn = button;
-      button->interactable = false;
+      // Taps pass through her to the misted glass, which points at the cloth, until she is wiped clear.
+      SetTappable(button->GetNode(), false);
     }
     clothRub->SeteraserEndEvent({this, &SceneOne1021::ShowAngle});
     ghostObj->SetActive(false);
@@ -43,7 +44,7 @@ class SceneOne1021 final : public SceneObjectBase {
   }
 
   void ShowAngle() {
-    if (angleBtn) angleBtn->interactable = true;
+    if (angleBtn) SetTappable(angleBtn->GetNode(), true);
     demonObj->SetActive(true);
   }
 
