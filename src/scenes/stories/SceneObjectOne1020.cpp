@@ -82,14 +82,6 @@ class SceneObjectOne1020 final : public SceneObjectBase {
     Reveal(BtnNv->GetNode());
   }
 
-  // A prop that only shakes and knocks, so that a tap on it is seen to land.
-  void Rattle(Node& prop) {
-    prop.Require<AButton>().SetClickCallback(this, [prop = Ref<Node>(prop)] {
-      Utils::PlayAudio("story/knock");
-      if (!Tweens::IsTweening(*prop)) SceneTouches::Shake(*prop);
-    });
-  }
-
   void ShowBuns() {
     if (!BtnNv->Require<Image>().IsEnabled()) MiaPeek->SetActive(true);
   }

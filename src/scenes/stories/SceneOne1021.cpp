@@ -29,6 +29,7 @@ class SceneOne1021 final : public SceneObjectBase {
     clothRub->SeteraserEndEvent({this, &SceneOne1021::ShowAngle});
     ghostObj->SetActive(false);
     BtnDianshi->SetClickCallback(this, &SceneOne1021::SwitchTvOff);
+    for (const char* prop : {"Counter/Coffee", "Counter/Jar", "Counter/Dome"}) Rattle(Bg(prop));
   }
 
   void SwitchTvOff() {
