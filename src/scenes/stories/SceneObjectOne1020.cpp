@@ -139,7 +139,11 @@ class SceneObjectOne1020 final : public SceneObjectBase {
     CallLater(&SceneObjectOne1020::CloseItem, 1.2f);
   }
 
-  void CloseItem() { Btnxinxi->GetNode().SetActive(false); }
+  // Read, the message has nothing more to show and goes at once.
+  void CloseItem() {
+    Btnxinxi->GetNode().SetActive(false);
+    CloseMessage();
+  }
 
   Ref<Node> Obj_huamian, Obj_zhizhen, Obj_eyes1, Obj_eyes2, Obj_message, Obj_skeleton, MiaPeek;
   Ref<AButton> BtnMes, BtnLian1, Btnxinxi, BtnYan, BtnLian, BtnNv;
