@@ -49,8 +49,8 @@ TEST_F(StoryTouchesTest, NoTouchOfTheFirstStoryLooksDead) {
   EXPECT_TRUE(Showing(attic.Require("Puff")));
 }
 
-// A cover such as mist is a place as large as it shows: a tap anywhere on it, far from its middle, sends the cloth that
-// wipes it on a hop toward it, and the cloth comes back to rest where it lay.
+// A tap anywhere on the mist, far from its middle, or a swipe over it, sends the cloth that wipes it on a hop toward it,
+// and the cloth comes back to rest where it lay.
 TEST_F(StoryTouchesTest, ATapOnTheMistSendsTheClothTowardIt) {
   Play("open 4021 then expect hidden Obj_mask");
   Node& diner = Game().LevelRoot()->Require("Obj_scene/Diner");
@@ -62,6 +62,10 @@ TEST_F(StoryTouchesTest, ATapOnTheMistSendsTheClothTowardIt) {
   EXPECT_FALSE(Showing(diner.Require("Puff")));
   EXPECT_LT(cloth.anchoredPosition.x, rest.x - 5);
   EXPECT_GT(cloth.anchoredPosition.y, rest.y + 2);
+  Play("wait 1");
+  EXPECT_LT(glm::distance(cloth.anchoredPosition, rest), 1e-3f);
+  Play("swipe Fog left then wait 0.25");
+  EXPECT_LT(cloth.anchoredPosition.x, rest.x - 5);
   Play("wait 1");
   EXPECT_LT(glm::distance(cloth.anchoredPosition, rest), 1e-3f);
 }

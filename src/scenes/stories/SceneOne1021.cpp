@@ -1,4 +1,5 @@
 #include "mechanics/rub/Rub.h"
+#include "scenes/SceneTouches.h"
 #include "scenes/Story.h"
 #include "ui/framework/SpriteFrameItem.h"
 
@@ -29,7 +30,14 @@ class SceneOne1021 final : public SceneObjectBase {
     clothRub->SeteraserEndEvent({this, &SceneOne1021::ShowAngle});
     ghostObj->SetActive(false);
     BtnDianshi->SetClickCallback(this, &SceneOne1021::SwitchTvOff);
+    Bg<AButton>("Images/Fog").SetClickCallback(this, &SceneOne1021::PointAtCloth);
     for (const char* prop : {"Counter/Coffee", "Counter/Jar", "Counter/Dome"}) Rattle(Bg(prop));
+  }
+
+  void PointAtCloth() {
+    auto* touches = Require(kPicture).Get<SceneTouches>();
+    if (auto* cloth = clothRub->GetNode().Get<DragNudge>(); touches && cloth && cloth->IsWaiting())
+      touches->Nudge(*cloth);
   }
 
   void SwitchTvOff() {
