@@ -41,6 +41,11 @@ class SceneObjectOne1020 final : public SceneObjectBase {
     Obj_message->Require<AButton>().SetClickCallback(this, &SceneObjectOne1020::TapMessage);
     for (const char* prop : {"Obj_temp/Alarm", "Obj_temp/Mantel", "Obj_temp/Stool"}) Rattle(Bg(prop));
     if (Node* cuckoo = ChildAt(*Obj_skeleton, 0)) Rattle(*cuckoo);
+    for (const char* side : {"Weights/Left", "Weights/Right"})
+      Bg<AButton>(side).SetClickCallback(this, [weight = Ref<Node>(Bg(side).Require("Weight"))] {
+        Utils::PlayAudio("story/switch");
+        if (!Tweens::IsTweening(*weight)) SceneTouches::Swing(*weight);
+      });
     MiaPeek = Bg("Obj_temp/MiaPeek");
     MiaPeek->Require<AButton>().SetClickCallback(this, &SceneObjectOne1020::Duck);
     CallLater(&SceneObjectOne1020::ShowBuns, kBunsSeconds);
