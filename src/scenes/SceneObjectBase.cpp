@@ -4,6 +4,7 @@
 
 #include "core/Utils.h"
 #include "core/flow/GameManager.h"
+#include "engine/animation/Tween.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Space.h"
 #include "engine/input/Input.h"
@@ -183,6 +184,13 @@ Node* SceneObjectBase::ChildAt(const Node& parent, size_t index) {
 void SceneObjectBase::SetTappable(Node& button, bool tappable) {
   button.Require<AButton>().interactable = tappable;
   button.Require<Image>().catchesHits = tappable;
+}
+
+void SceneObjectBase::Rattle(Node& prop) {
+  prop.Require<AButton>().SetClickCallback(this, [prop = Ref<Node>(prop)] {
+    Utils::PlayAudio("story/knock");
+    if (!Tweens::IsTweening(*prop)) SceneTouches::Shake(*prop);
+  });
 }
 
 void SceneObjectBase::PlayAudio(std::shared_ptr<AudioClip> clip) {

@@ -20,7 +20,8 @@ namespace {
 
 // What a finger covers: a place smaller than this is answered as if it were this large.
 constexpr float kFinger = 88;
-constexpr float kWiggleSeconds = 0.5f, kWiggleDegrees = 12, kShakeUnits = 10, kWiggleSwings = 3, kLeanPushes = 2;
+constexpr float kWiggleSeconds = 0.5f, kWiggleDegrees = 12, kShakeUnits = 10, kWiggleSwings = 3, kLeanPushes = 2,
+                kLeanUnits = 18;
 
 // Both run from 0 to 0 over a share of 0 to 1.
 float DyingSwings(float share) { return (1 - share) * std::sin(share * kWiggleSwings * 2 * std::numbers::pi_v<float>); }
@@ -92,11 +93,12 @@ DragNudge* SceneTouches::PropAt(const PointerEvent& event) const {
   return nullptr;
 }
 
-// In the picture's units: what the place shows, or a finger's breadth around a place that shows nothing itself.
+// In the picture's units: what the place shows (a picture, or a cover such as mist), or a finger's breadth around a
+// place that shows nothing itself.
 Rect SceneTouches::PlaceArea(const Node& place) const {
   const Rect bounds = place.WorldBounds();
   const Vec2 from = GetNode().WorldToLocal(bounds.min), to = GetNode().WorldToLocal(bounds.max);
-  const Vec2 size = place.Get<Image>() ? glm::abs(to - from) : Vec2{0};
+  const Vec2 size = place.Get<Graphic>() ? glm::abs(to - from) : Vec2{0};
   return Rect::Around((from + to) / 2.f, glm::max(size, Vec2{kFinger}));
 }
 
@@ -113,7 +115,10 @@ void SceneTouches::Nudge(DragNudge& prop) {
   if (prop.lean != 0) return Lean(*picture, prop.lean);
   if (prop.place.empty()) return Shake(*picture);
   Swing(*picture);
-  if (const Node* place = Place(prop)) Glance(place->WorldBounds().Centre());
+  if (const Node* place = Place(prop)) {
+    HopToward(*picture, place->WorldBounds().Centre());
+    Glance(place->WorldBounds().Centre());
+  }
 }
 
 void SceneTouches::Glance(Vec2 world) { Replay(*glance, world); }
@@ -139,6 +144,23 @@ void SceneTouches::Wobble(Node& prop, float amplitude, float (*curve)(float), vo
     apply(*node, -std::exchange(*applied, 0.f));
     if (auto* loop = idles ? node->Get<Animator>() : nullptr) loop->SetEnabled(true);
   };
+  Tweens::Value(prop, 0, 1, kWiggleSeconds, step).Ease(Ease::Linear).OnComplete({&prop, settle});
+}
+
+// A hop toward that point and back, as one applies only the change of each step.
+void SceneTouches::HopToward(Node& prop, Vec2 world) {
+  const Node* parent = prop.Parent();
+  if (!parent) return;
+  const Vec2 way = parent->WorldToLocal(world) - parent->WorldToLocal(prop.WorldBounds().Centre());
+  if (glm::length(way) < 1) return;
+  const Vec2 hop = glm::normalize(way) * kLeanUnits;
+  const Ref<Node> node = prop;
+  auto applied = std::make_shared<float>(0);
+  const auto step = [node, hop, applied](float share) {
+    const float out = std::sin(share * std::numbers::pi_v<float>);
+    node->anchoredPosition += hop * (out - std::exchange(*applied, out));
+  };
+  const auto settle = [node, hop, applied] { node->anchoredPosition -= hop * std::exchange(*applied, 0.f); };
   Tweens::Value(prop, 0, 1, kWiggleSeconds, step).Ease(Ease::Linear).OnComplete({&prop, settle});
 }
 

@@ -34,7 +34,7 @@ class SceneTouches final : public Component, public ClickHandler {
   void Init(Node& puff, Node& glance);
   void OnPointerClick(const PointerEvent& event) override;
 
-  // A wiggle of the prop and a glance at its place.
+  // A wiggle of the prop, a hop toward its place and a glance at it.
   void Nudge(DragNudge& prop);
   void Puff(Vec2 world);
   // Lights a place for a moment, to draw the eye there.
@@ -49,6 +49,7 @@ class SceneTouches final : public Component, public ClickHandler {
   Node* Place(const DragNudge& prop) const;
   Rect PlaceArea(const Node& place) const;
   static void Wobble(Node& prop, float amplitude, float (*curve)(float), void (*apply)(Node&, float));
+  static void HopToward(Node& prop, Vec2 world);
 
   Ref<Node> puff, glance;
 };

@@ -73,5 +73,26 @@ TEST_F(StoryTouchesTest, APropThatSlidesOneWayIsPushedThatWayByATap) {
   EXPECT_NEAR(door.anchoredPosition.x, rest, 1e-3f);
 }
 
+// A tap anywhere on the mist, far from its middle, or a swipe over it, sends the cloth that wipes it on a hop toward
+// it, and the cloth comes back to rest where it lay.
+TEST_F(StoryTouchesTest, ATapOnTheMistSendsTheClothTowardIt) {
+  Play("open 4021 then expect hidden Obj_mask");
+  Node& diner = Game().LevelRoot()->Require("Obj_scene/Diner");
+  Node& cloth = diner.Require("view/Viewport/Content/bg/Images/shoupa");
+  const Vec2 rest = cloth.anchoredPosition;
+  // Near a corner of the misted window, in canvas units.
+  Play("tap (-300,340) then wait 0.25");
+  EXPECT_TRUE(Showing(diner.Require("Glance")));
+  EXPECT_FALSE(Showing(diner.Require("Puff")));
+  EXPECT_LT(cloth.anchoredPosition.x, rest.x - 5);
+  EXPECT_GT(cloth.anchoredPosition.y, rest.y + 2);
+  Play("wait 1");
+  EXPECT_LT(glm::distance(cloth.anchoredPosition, rest), 1e-3f);
+  Play("swipe Fog left then wait 0.25");
+  EXPECT_LT(cloth.anchoredPosition.x, rest.x - 5);
+  Play("wait 1");
+  EXPECT_LT(glm::distance(cloth.anchoredPosition, rest), 1e-3f);
+}
+
 }  // namespace
 }  // namespace Tolvan

@@ -1,4 +1,5 @@
 #include "mechanics/rub/Rub.h"
+#include "scenes/SceneTouches.h"
 #include "scenes/Story.h"
 #include "ui/framework/SpriteFrameItem.h"
 
@@ -23,11 +24,20 @@ class SceneOne1021 final : public SceneObjectBase {
     for (const Ref<AButton>& button : items) {
       if (button->GetNode().name != "emo") continue;
       angleBtn = button;
-      button->interactable = false;
+      // Taps pass through her to the misted glass, which points at the cloth, until she is wiped clear.
+      SetTappable(button->GetNode(), false);
     }
     clothRub->SeteraserEndEvent({this, &SceneOne1021::ShowAngle});
     ghostObj->SetActive(false);
     BtnDianshi->SetClickCallback(this, &SceneOne1021::SwitchTvOff);
+    Bg<AButton>("Images/Fog").SetClickCallback(this, &SceneOne1021::PointAtCloth);
+    for (const char* prop : {"Counter/Coffee", "Counter/Jar", "Counter/Dome"}) Rattle(Bg(prop));
+  }
+
+  void PointAtCloth() {
+    auto* touches = Require(kPicture).Get<SceneTouches>();
+    if (auto* cloth = clothRub->GetNode().Get<DragNudge>(); touches && cloth && cloth->IsWaiting())
+      touches->Nudge(*cloth);
   }
 
   void SwitchTvOff() {
@@ -43,7 +53,7 @@ class SceneOne1021 final : public SceneObjectBase {
   }
 
   void ShowAngle() {
-    if (angleBtn) angleBtn->interactable = true;
+    if (angleBtn) SetTappable(angleBtn->GetNode(), true);
     demonObj->SetActive(true);
   }
 

@@ -35,9 +35,12 @@ class SceneOne1022 final : public SceneObjectBase {
     const auto floors = static_cast<int>(ints.size());
     index = std::min(index + 1, floors - 1);
     Txt_Ceng->SetText(std::to_string(ints[index]));
+    // Still on the way down: the button calls for another press.
+    BtnDianti->Require("Pulse").SetActive(index < floors - 1);
     if (index < floors - 1) return;
     Obj_liang->SetActive(false);
     BtnDianti->SetEnabled(false);
+    SetTappable(BtnDianti->GetNode(), false);
     Obj_guimenguan->SetActive(true);
     Obj_men->SetActive(false);
     Utils::PlayAudio("story/slide");
