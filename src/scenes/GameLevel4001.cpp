@@ -136,19 +136,15 @@ Routine GameLevel4001::PlayMaskAni() {
   Txt_destion->GetNode().SetActive(true);
   ShowStoryText(Txt_destion, scene->des);
   Txt_destion->fontSize = 30;
+  // The words stand from the first frame, with the full bar: a card that shows a bar and no words reads as stuck.
   Txt_destion->color = Color::Rgb(0xffffff);
-  Txt_destion->color.a = 0;
-  constexpr float kFadeIn = 0.3f;
-  const float hold = audioTime + 1;
+  const float hold = 0.3f + audioTime + 1;
   Image* timer = Obj_mask->Find<Image>("Timer/Fill");
   if (timer) {
     Tweens::Kill(*timer);
     timer->fillAmount = 1;
-    Tweens::Fill(*timer, 0, kFadeIn + hold).Ease(Ease::Linear);
+    Tweens::Fill(*timer, 0, hold).Ease(Ease::Linear);
   }
-  co_await Seconds(kFadeIn);
-
-  Tweens::Fade(*Txt_destion, 1, 0.5f);
   co_await Seconds(hold);
 
   const Ref<Image> curtain = Obj_mask->Require<Image>();

@@ -117,6 +117,9 @@ TEST_F(SceneTest, TheIntrosBarRunsOutAsTheIntroLifts) {
   const Node& mask = level->Require("Obj_mask");
   const Image& timer = mask.Require<Image>("Timer/Fill");
   EXPECT_GT(timer.fillAmount, 0.9f);
+  Step(1);
+  EXPECT_EQ(mask.Require<Label>("Txt_des").color.a, 1);  // The words come with the bar, not after it.
+  EXPECT_TRUE(mask.Require("Txt_des").IsActiveInTree());
   Wait(0.65f);
   EXPECT_NEAR(timer.fillAmount, 0.5f, 0.1f);
   Wait(0.7f);

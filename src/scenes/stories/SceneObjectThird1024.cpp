@@ -1,9 +1,10 @@
+#include "scenes/SceneTouches.h"
 #include "scenes/Story.h"
 
 namespace Tolvan {
 
 // The bunk room. The lump in the lower bunk is awake; once she is found the cat lets itself be moved off her
-// drawing, and once that is seen the chest key turns.
+// drawing, and once that is seen the chest key turns. Before that, the cat grumbles and the key rattles.
 class SceneObjectThird1024 final : public SceneObjectBase {
   void Init() override {
     SceneObjectBase::Init();
@@ -52,8 +53,15 @@ class SceneObjectThird1024 final : public SceneObjectBase {
     Btnmeimeiqian->Require("kuang").SetActive(false);
   }
 
+  // A drop that lands but is refused rattles, so that it does not look dead.
+  static void Refuse(Node& prop, const char* sound) {
+    Utils::PlayAudio(sound);
+    SceneTouches::Swing(prop);
+  }
+
   void DropKey() {
-    if (!isZhamao || !DragItem::IsInArea(Obj_yaoshi, -132, -69, 5, 211)) return;
+    if (!DragItem::IsInArea(Obj_yaoshi, -132, -69, 5, 211)) return;
+    if (!isZhamao) return Refuse(*Obj_yaoshi, "Level4024/locked");
     Reveal(BtnKai->GetNode());
     BtnKai->Require<Image>().catchesHits = true;
     Obj_yaoshi->SetActive(false);
@@ -62,7 +70,8 @@ class SceneObjectThird1024 final : public SceneObjectBase {
   }
 
   void DropCat() {
-    if (!isClickBianyuan || !DragItem::IsInArea(Obj_cat1, -501, -280, -42, 73)) return;
+    if (!DragItem::IsInArea(Obj_cat1, -501, -280, -42, 73)) return;
+    if (!isClickBianyuan) return Refuse(*Obj_cat1, "Level4024/grumble");
     Utils::PlayAudio("Level1024/1024 (15)");
     Obj_cat1->SetActive(false);
     Obj_cat2->SetActive(true);

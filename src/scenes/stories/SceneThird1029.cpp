@@ -31,6 +31,7 @@ class SceneThird1029 final : public SceneObjectBase {
     Obj_bu1->Require<ClipAnimation>().Play();
     co_await Seconds(0.8f);
     Obj_bu1->SetActive(false);
+    Bg("Washing").SetActive(true);
     Bg("Items/Obj_paizi").SetActive(false);
     Bg("Items/Obj_paizi1").SetActive(true);
     Bg("Items/Obj_paizi2").SetActive(true);

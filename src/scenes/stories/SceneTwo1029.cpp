@@ -1,4 +1,5 @@
 #include "mechanics/drag/SwipeDrags.h"
+#include "scenes/SceneTouches.h"
 #include "scenes/Story.h"
 
 namespace Tolvan {
@@ -47,8 +48,14 @@ class SceneTwo1029 final : public SceneObjectBase {
 
   float DelaySwitchScene() override { return 1; }
 
+  // The bath shows its ice; once it is out, a tap knocks the ice about.
   void ClickBtnMaTong() {
-    Bg("images/Obj_toufa").SetActive(true);
+    Node& ice = Bg("images/Obj_toufa");
+    if (ice.IsActive()) {
+      Utils::PlayAudio("Level4029/clink");
+      return SceneTouches::Shake(ice);
+    }
+    ice.SetActive(true);
     Node& tray = Bg("Items/Obj_matong");
     tray.Require<AButton>().SetEnabled(true);
     tray.Require<Image>().catchesHits = true;
