@@ -36,13 +36,14 @@ struct VideoSystem {
   VideoSystem& operator=(const VideoSystem&) = delete;
 };
 
-// A software driver keeps its textures on our heap. Left to adapt, malloc soon serves atlas pages and screen captures
-// from there too, and never gives them back. Smaller blocks stay, since mapping them afresh slows a level's opening.
+// A software driver keeps its textures on our heap. Left to adapt, malloc soon serves atlas pages, screen captures and
+// the bands of rasterised pictures from there too, and never gives them back. Blocks below a megabyte stay, since
+// mapping them afresh slows a level's opening.
 void ReturnLargeBlocksToTheSystem() {
-  mallopt(M_MMAP_THRESHOLD, 3 << 20);
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   // Pictures are rasterised on short-lived threads, each of which would keep a heap of its own with what it freed.
   mallopt(M_ARENA_MAX, 2);
-  mallopt(M_TRIM_THRESHOLD, 6 << 20);
+  mallopt(M_TRIM_THRESHOLD, 2 << 20);
 }
 
 bool IsOffscreen() { return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"; }
