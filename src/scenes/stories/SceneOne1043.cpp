@@ -1,4 +1,5 @@
 #include "engine/animation/ClipAnimation.h"
+#include "scenes/SceneTouches.h"
 #include "scenes/SceneWindow.h"
 #include "scenes/Story.h"
 
@@ -18,6 +19,7 @@ class SceneOne1043 final : public SceneObjectBase {
     lightObj = Bg("images/light");
     darkObj = Bg("images/dark");
     darkObj->SetActive(true);
+    darkObj->Require<AButton>().SetClickCallback(this, &SceneOne1043::TapInTheDark);
     lightObj->SetActive(false);
     matchObj = Bg("images/match");
     matchDragItem = matchObj->Add<DragItem>();
@@ -74,7 +76,13 @@ class SceneOne1043 final : public SceneObjectBase {
     }
   }
 
+  // Nothing can be made out in the dark but the match, which swings and shows where it goes next.
+  void TapInTheDark() {
+    if (auto* touches = Require(kPicture).Get<SceneTouches>()) touches->Nudge(matchObj->Require<DragNudge>());
+  }
+
   void OnMatchFire() {
+    matchObj->Require<DragNudge>().place = "images/Lamp";
     ShowMatch(false);
     Utils::PlayAudio("Level4043/strike");
   }
@@ -144,6 +152,7 @@ class SceneOne1043 final : public SceneObjectBase {
 
   void OpenBox() {
     keyObj->Require<Image>().catchesHits = false;
+    keyObj->SetActive(false);  // it stays in the lock, which the open lid hides
     Utils::PlayAudio("story/unlock");
     Reveal(itemFace->GetNode());
     for (size_t child : {1, 5})
@@ -173,6 +182,7 @@ class SceneOne1043 final : public SceneObjectBase {
   void EndDragBailing() {
     shoeObj->SetActive(true);
     Tweens::LocalMoveY(bailingObj, 666, 0.3f);
+    bailingDragItem->GetNode().SetActive(false);  // the cord hangs from the bundle and goes with it
     shoeObj->anchoredPosition = {shoeObj->anchoredPosition.x, 900};
     Tweens::AnchoredMoveY(shoeObj, 760, 0.5f);
     Utils::PlayAudio("story/boing");

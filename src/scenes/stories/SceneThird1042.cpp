@@ -1,4 +1,5 @@
 #include "mechanics/drag/SwipeDrags.h"
+#include "scenes/SceneTouches.h"
 #include "scenes/Story.h"
 
 namespace Tolvan {
@@ -26,6 +27,23 @@ class SceneThird1042 final : public SceneObjectBase {
     boxSwipe = Obj_box->Add<DragItemY1>();
     boxSwipe->distance = 8;
     boxSwipe->SetOnEndDragListener({this, &SceneThird1042::SwipeBox});
+    curtainLock = Bg("images/CurtainLock");
+    curtainLock->Require<AButton>().SetClickCallback(this, &SceneThird1042::RattleCurtain);
+    Obj_chong->Require<AButton>().SetClickCallback(this, &SceneThird1042::ShooCricket);
+    Bg<AButton>("Items/Tanuki").onClick.Add(this, [this] { Obj_hand->SetActive(false); });
+  }
+
+  void RattleCurtain() {
+    Utils::PlayAudio("Level4042/rattle");
+    SceneTouches::Shake(*Obj_lianzi);
+  }
+
+  // Only a cricket: it hops away from the finger, to and fro along the crate.
+  void ShooCricket() {
+    if (Tweens::IsTweening(*Obj_chong)) return;
+    Utils::PlayAudio("Level4042/chirp");
+    cricketAway = !cricketAway;
+    Tweens::LocalMoveX(Obj_chong, Obj_chong->LocalPosition().x + (cricketAway ? -50.f : 50.f), 0.25f);
   }
 
   void Find(int index) {
@@ -69,6 +87,7 @@ class SceneThird1042 final : public SceneObjectBase {
   void CheckCondition() override {
     SceneObjectBase::CheckCondition();
     if (FoundCount() != kFindsBeforeCurtain) return;
+    curtainLock->SetActive(false);
     auto& curtain = Obj_lianzi->Add<DragItemLeftRight>();
     curtain.distance = 10;
     curtain.SetOnEndDragListener({this, &SceneThird1042::OpenCurtain});
@@ -82,8 +101,9 @@ class SceneThird1042 final : public SceneObjectBase {
   }
 
   Ref<Node> Obj_box, dahuoji, Obj_lianzi, Obj_lianzikai, Obj_hand, Obj_boxkai, Obj_chong, Obj_zhuhuo, Obj_xiang;
+  Ref<Node> curtainLock;
   Ref<DragItemY1> boxSwipe;
-  bool isDianran = false, isDianran1 = false;
+  bool isDianran = false, isDianran1 = false, cricketAway = false;
 };
 
 REGISTER_COMPONENT(SceneThird1042);

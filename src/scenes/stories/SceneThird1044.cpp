@@ -76,8 +76,12 @@ class SceneThird1044 final : public SceneObjectBase {
 
   void CloseBath() { Obj_window->SetActive(false); }
 
+  // Put on: the glasses leave the sill, and the faintest things come out.
   void ClickBtnJing() {
     Utils::PlayAudio("story/magic");
+    BtnJing->GetNode().Require<Image>().catchesHits = false;
+    Tweens::Scale(BtnJing->GetNode(), 1.6f, 0.4f);
+    Tweens::Fade(BtnJing->GetNode().Require<Image>(), 0, 0.4f);
     if (Node* faint = FaintButton()) Tweens::Fade(faint->Require<Image>(), 1, 0.5f).Delay(0.5f);
     CallLater(&SceneThird1044::OpenEnable, 0.8f);
   }
@@ -94,6 +98,7 @@ class SceneThird1044 final : public SceneObjectBase {
     if (Obj_chuanglian->Require<DragItemX>().dataValue.x >= 0) return;
     Utils::PlayAudio("story/slide");
     Obj_chuanglian->SetActive(false);
+    Bg("Obj_temp/ShowerCurtainAside").SetActive(true);
     if (Node* item = ItemAt(kShowerCurtainClue)) Reveal(*item);
   }
 
@@ -101,6 +106,7 @@ class SceneThird1044 final : public SceneObjectBase {
     if (Obj_lianzi->Require<DragItemX>().dataValue.x <= 0) return;
     Utils::PlayAudio("story/slide");
     Obj_lianzi->SetActive(false);
+    Bg("Obj_temp/WindowCurtainAside").SetActive(true);
     if (Node* item = ItemAt(kWindowCurtainClue)) Reveal(*item);
   }
 
