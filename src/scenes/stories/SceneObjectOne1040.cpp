@@ -1,5 +1,6 @@
 #include <string>
 
+#include "scenes/SceneTouches.h"
 #include "scenes/Story.h"
 
 namespace Tolvan {
@@ -51,13 +52,15 @@ class SceneObjectOne1040 final : public SceneObjectBase {
     Obj_chexia2->SetActive(true);
     Reveal(BtnChexia->GetNode());
     BtnYan->SetEnabled(false);
+    // What the eyes were guarding lights up, so the tap reads as a step and the pear as the next one.
+    if (auto* touches = Find<SceneTouches>(kPicture)) touches->Glance(BtnChexia->GetNode().WorldBounds().Centre());
   }
 
   void ClickBtnQianwang() {
     Utils::PlayAudio("Level4040/lantern");
     ++index;
     for (int i = 0; i < BtnQianwang->GetNode().ChildCount(); ++i) BtnQianwang->GetNode().Child(i).SetActive(i == index);
-    if (index < kBrightFrame) return;
+    if (index < kBrightFrame) return SceneTouches::Swing(BtnQianwang->GetNode());
     BtnQianwang->SetEnabled(false);
     RunRoutine(PlayAni());
     CallLater(&SceneObjectOne1040::Wait, kHedgehogWaits);

@@ -1,3 +1,4 @@
+#include "scenes/SceneTouches.h"
 #include "scenes/Story.h"
 
 namespace Tolvan {
@@ -23,12 +24,26 @@ class SceneOne1037 final : public SceneObjectBase {
     Obj_temp = Bg("Obj_temp");
     Btngui->SetClickCallback(this, &SceneOne1037::ClickCupboard);
     for (Node* child : Obj_temp->Children()) Obj_list.emplace_back(*child);
-    BtnMask->SetClickCallback(this, [this] { Require("Obj_ani").SetActive(false); });
+    BtnMask->SetClickCallback(this, &SceneOne1037::ClickMask);
+    Btn_duihua->onClick.Add(this, &SceneOne1037::MessageRead);
   }
 
   void ClickMen() {
     ClickClueItem(BtnMen->GetNode());
     OpenPantry();
+  }
+
+  // The veil stays for the visitor's first second; a tap before that shakes the cross, so it is not lost.
+  void ClickMask() {
+    if (maskReady) return Require("Obj_ani").SetActive(false);
+    Utils::PlayAudio("story/nothing");
+    SceneTouches::Shake(Require("Obj_ani/Close"));
+  }
+
+  // The phone has said all it had to: it goes dark and takes no more taps.
+  void MessageRead() {
+    if (Node* lit = ListAt(2)) lit->SetActive(false);
+    BtnSHouji->SetEnabled(false);
   }
 
   void OpenPantry() {
@@ -62,13 +77,17 @@ class SceneOne1037 final : public SceneObjectBase {
     CallLater(&SceneOne1037::Open, kOpenDelay);
   }
 
-  void Open() { BtnMask->SetEnabled(true); }
+  void Open() {
+    maskReady = true;
+    BtnMask->SetEnabled(true);
+  }
 
   Node* ListAt(size_t index) const { return index < Obj_list.size() ? Obj_list[index].Get() : nullptr; }
 
   Ref<Node> Obj_temp;
   std::vector<Ref<Node>> Obj_list;
   Ref<AButton> BtnMen, Btn_duihua, BtnSHouji, Btngui, BtnMask;
+  bool maskReady = false;
 };
 
 REGISTER_COMPONENT(SceneOne1037);

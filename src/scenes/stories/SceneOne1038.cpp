@@ -1,3 +1,4 @@
+#include "scenes/SceneTouches.h"
 #include "scenes/Story.h"
 
 namespace Tolvan {
@@ -12,6 +13,13 @@ class SceneOne1038 final : public SceneObjectBase {
     Obj_mengpo1 = Bg("Obj_mengpo1");
     Obj_mengpo2 = Bg("Obj_mengpo2");
     Obj_tang->Add<DragItem>().SetOnEndDragListener({this, &SceneOne1038::DropSoup});
+    // The pot only points at the bowl: it stays on the stove, wherever it is dropped.
+    Bg("Pot").Add<DragItem>().SetOnEndDragListener({this, &SceneOne1038::DropPot});
+  }
+
+  void DropPot() {
+    Utils::PlayAudio("story/knock");
+    if (auto* touches = Find<SceneTouches>(kPicture)) touches->Glance(Obj_tang->WorldBounds().Centre());
   }
 
   // Anywhere else the bowl slides back to the stove.

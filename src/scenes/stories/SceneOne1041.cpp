@@ -112,6 +112,9 @@ class SceneOne1041 final : public SceneObjectBase {
     Utils::PlayAudio("Level4041/drum");
     drum->SetEnabled(false);
     Obj_bolanggu->SetActive(false);
+    // It comes back standing on the shelf where it was played, not on the rug.
+    drum->SetOrgPos(Obj_wanju->Position(), true);
+    Obj_bolanggu->angle = 0;
     isYao = true;
     CallLater(&SceneOne1041::ShowWanju, 1);
     CallRepeating(&SceneOne1041::PlayWanju, 0, kFramePeriod);
