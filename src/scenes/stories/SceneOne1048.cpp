@@ -44,6 +44,9 @@ class SceneOne1048 final : public SceneObjectBase {
           if (Node* item = ItemAt(clue)) ClickClueItem(*item);
           button->SetActive(false);  // It goes to the bar, as a clue leaves the picture.
         });
+    // The locks' glint goes with them, so that their ring does not twinkle on.
+    if (Node* glint = Clue("Locks").Find("Glint"))
+      Clue("Locks").Require<AButton>().onClick.Add(this, [glint = Ref(*glint)] { glint->SetActive(false); });
     PlayMusicAfter("Level4048/bgm", 1);
   }
 
