@@ -51,7 +51,8 @@ class SceneOne1048 final : public SceneObjectBase {
   }
 
   // Their own listeners show what they hold.
-  void ClickBtnBingxiang1() {}
+  // Once open, the fridge has nothing more to give: a tap on it or on what it holds knocks and rattles it.
+  void ClickBtnBingxiang1() { Rattle(BtnBingxiang1->GetNode()); }
   void ClickBtnShouji() {}
   void ClickBtnRiji() {}
   void ClickBtnBaoxian() {}
