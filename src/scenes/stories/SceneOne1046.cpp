@@ -75,6 +75,7 @@ class SceneOne1046 final : public SceneObjectBase {
   void ClickBtndianshi() {
     Utils::PlayAudio("story/switch");
     if (SkeletonView* screen = Skeleton(0)) screen->Play("animation2");
+    Utils::PlayAudio("Level4046/hiss");
     RevealItem(kTvClue);
   }
 
@@ -116,20 +117,29 @@ class SceneOne1046 final : public SceneObjectBase {
     FindItem(kBedClue);
     Btnxiaolian->GetNode().SetActive(false);
     BtnChuangxia->SetEnabled(false);
+    if (Node* eyes = BtnChuangxia->Find("Eyes")) eyes->SetActive(false);
   }
 
   void DelayPlay() { RunRoutine(PlayShaFaAni()); }
 
-  // Someone giggling under it. From then on, the gap beneath takes taps.
+  // Someone thumping and giggling under it. From then on, the gap beneath takes taps, eyes glint in it, and the
+  // sofa bed jolts again every few seconds until Mo is found.
   Routine PlayShaFaAni() {
     Utils::PlayAudio("Level4046/thunder");
-    for (const float y : {-123.f, -131.f, -123.f}) {
-      Tweens::LocalMoveY(*Obj_shafa, y, 0.2f);
-      co_await Seconds(0.2f);
-    }
-    Tweens::LocalMoveY(*Obj_shafa, -131, 0.2f);
     BtnChuangxia->SetEnabled(true);
     BtnChuangxia->Require<Image>().catchesHits = true;
+    if (Node* eyes = BtnChuangxia->Find("Eyes")) eyes->SetActive(true);
+    while (BtnChuangxia->IsEnabled()) {
+      Utils::PlayAudio("Level4046/thump");
+      for (const float y : {-111.f, -137.f, -115.f, -134.f}) {
+        Tweens::LocalMoveY(*Obj_shafa, y, 0.1f);
+        Tweens::Rotate(*Obj_shafa, y > -125 ? 3.f : -3.f, 0.1f);
+        co_await Seconds(0.1f);
+      }
+      Tweens::LocalMoveY(*Obj_shafa, -131, 0.12f);
+      Tweens::Rotate(*Obj_shafa, 0, 0.12f);
+      co_await Seconds(2.5f);
+    }
   }
 
   Ref<AButton> BtnLzhu, Btnjingzi, BtnGui, Btndianshi, BtnChuangxia, BtnMask, Btnjing, Btnxiaolian;

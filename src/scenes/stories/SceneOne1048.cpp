@@ -44,11 +44,15 @@ class SceneOne1048 final : public SceneObjectBase {
           if (Node* item = ItemAt(clue)) ClickClueItem(*item);
           button->SetActive(false);  // It goes to the bar, as a clue leaves the picture.
         });
+    // The locks' glint goes with them, so that their ring does not twinkle on.
+    if (Node* glint = Clue("Locks").Find("Glint"))
+      Clue("Locks").Require<AButton>().onClick.Add(this, [glint = Ref(*glint)] { glint->SetActive(false); });
     PlayMusicAfter("Level4048/bgm", 1);
   }
 
   // Their own listeners show what they hold.
-  void ClickBtnBingxiang1() {}
+  // Once open, the fridge has nothing more to give: a tap on it or on what it holds knocks and rattles it.
+  void ClickBtnBingxiang1() { Rattle(BtnBingxiang1->GetNode()); }
   void ClickBtnShouji() {}
   void ClickBtnRiji() {}
   void ClickBtnBaoxian() {}

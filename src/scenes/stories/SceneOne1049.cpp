@@ -45,6 +45,7 @@ class SceneOne1049 final : public SceneObjectBase {
     itemPaper->Require<AButton>().onClick.Add(this, &SceneOne1049::ShowPaper);
     paperBigBtn->onClick.Add(this, &SceneOne1049::HidePaper);
     hatDragItem = hatObj->Add<DragItem>();
+    hatDragItem->returnBackAuto = false;
     hatDragItem->SetOnEndDragListener({this, &SceneOne1049::OnDragHat});
     girlDarkObj->SetActive(false);
     girlObj2->SetActive(false);
@@ -58,9 +59,13 @@ class SceneOne1049 final : public SceneObjectBase {
 
   void PlayAudio() { PlayStoryMusic("Level4049/marry"); }
 
-  // Wherever the hat is dropped, it is off.
+  // Wherever the hat is dropped, it is off, and it lies there; dropped back on her head, it lands beside her.
   void OnDragHat() {
-    hatObj->SetActive(false);
+    static constexpr Vec2 kHatOnHead{-125, -48}, kHatBeside{-170, -100};
+    if (glm::distance(hatObj->LocalPosition(), kHatOnHead) < 40) Tweens::LocalMove(*hatObj, kHatBeside, 0.25f);
+    Utils::PlayAudio("story/rustle");
+    hatDragItem->SetEnabled(false);
+    hatObj->Require<Image>().catchesHits = false;
     Reveal(*itemGirl);
     girlObj2->SetActive(true);
     girlObj1->SetActive(false);
@@ -72,9 +77,12 @@ class SceneOne1049 final : public SceneObjectBase {
   void DropCandle1() { DropCandle(*candleObj1); }
   void DropCandle2() { DropCandle(*candleObj2); }
 
-  // Before five finds the lantern stays cold, and the candle goes back.
-  void DropCandle(const Node& candle) {
-    if (FoundCount() >= kFindsBeforeDark && DragItem::IsInArea(candle, -20, 40, 80, 160)) OnDark();
+  // Before five finds the lantern stays cold: the candle sputters and goes back.
+  void DropCandle(Node& candle) {
+    if (!DragItem::IsInArea(candle, -20, 40, 80, 160)) return;
+    if (FoundCount() >= kFindsBeforeDark) return OnDark();
+    Utils::PlayAudio("Level4049/sputter");
+    if (!Tweens::IsTweening(candle)) Tweens::Rotate(candle, 14, 0.08f).Loops(6, LoopType::Yoyo);
   }
 
   void OnDark() {
@@ -85,6 +93,7 @@ class SceneOne1049 final : public SceneObjectBase {
     candleObj2->SetActive(false);
     girlObj2->SetActive(false);
     girlDarkObj->SetActive(true);
+    hatObj->SetActive(false);  // The dark takes it, with the rest of the lit room.
     PlayStoryMusic("Level4049/bgm6");
     CloseKuang();
   }

@@ -1,6 +1,7 @@
 #include "core/flow/GameManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "scenes/SceneTouches.h"
 #include "scenes/Story.h"
 
 namespace Tolvan {
@@ -26,7 +27,10 @@ class SceneOne1050 final : public SceneObjectBase {
     Utils::PlayAudio("Level4050/door");
     Obj_qiao->SetPosition({tap.x, tap.y + kMarkAbove});
     CallLater(&SceneOne1050::CloseQiao, kMarkSeconds);
+    SceneTouches::Shake(BtnMen->GetNode());
+    if (Node* mark = ChildAt(Bg("Obj_temp/Knocks"), static_cast<size_t>(count - 1))) mark->SetActive(true);
     if (count > kKnocksBeforeOpening) {
+      Bg("Obj_temp/Knocks").SetActive(false);
       Obj_kai->SetActive(true);
       BtnMen->SetEnabled(false);
       if (Node* inside = ItemAt(0)) Reveal(*inside);
