@@ -20,6 +20,7 @@ class SceneOne1049 final : public SceneObjectBase {
     candleObj1 = Bg("images/candle1");
     candleObj2 = Bg("images/candle2");
     hatObj = Bg("images/hatDrag");
+    hatDown = Bg("images").Find("hatDown");
     girlDarkObj = Bg("images/girlDark");
     girlObj1 = Bg("images/girl1");
     girlObj2 = Bg("images/girl2");
@@ -45,7 +46,6 @@ class SceneOne1049 final : public SceneObjectBase {
     itemPaper->Require<AButton>().onClick.Add(this, &SceneOne1049::ShowPaper);
     paperBigBtn->onClick.Add(this, &SceneOne1049::HidePaper);
     hatDragItem = hatObj->Add<DragItem>();
-    hatDragItem->returnBackAuto = false;
     hatDragItem->SetOnEndDragListener({this, &SceneOne1049::OnDragHat});
     girlDarkObj->SetActive(false);
     girlObj2->SetActive(false);
@@ -59,13 +59,16 @@ class SceneOne1049 final : public SceneObjectBase {
 
   void PlayAudio() { PlayStoryMusic("Level4049/marry"); }
 
-  // Wherever the hat is dropped, it is off, and it lies there; dropped back on her head, it lands beside her.
+  // Wherever the hat is dropped, it is off, and a hat lies where it landed; let go on her head, it lands beside her.
   void OnDragHat() {
     static constexpr Vec2 kHatOnHead{-125, -48}, kHatBeside{-170, -100};
-    if (glm::distance(hatObj->LocalPosition(), kHatOnHead) < 40) Tweens::LocalMove(*hatObj, kHatBeside, 0.25f);
+    const Vec2 landed = hatObj->LocalPosition();
+    hatObj->SetActive(false);
+    if (hatDown) {
+      hatDown->SetLocalPosition(glm::distance(landed, kHatOnHead) < 40 ? kHatBeside : landed);
+      hatDown->SetActive(true);
+    }
     Utils::PlayAudio("story/rustle");
-    hatDragItem->SetEnabled(false);
-    hatObj->Require<Image>().catchesHits = false;
     Reveal(*itemGirl);
     girlObj2->SetActive(true);
     girlObj1->SetActive(false);
@@ -93,7 +96,7 @@ class SceneOne1049 final : public SceneObjectBase {
     candleObj2->SetActive(false);
     girlObj2->SetActive(false);
     girlDarkObj->SetActive(true);
-    hatObj->SetActive(false);  // The dark takes it, with the rest of the lit room.
+    if (hatDown) hatDown->SetActive(false);  // The dark takes it, with the rest of the lit room.
     PlayStoryMusic("Level4049/bgm6");
     CloseKuang();
   }
@@ -111,6 +114,7 @@ class SceneOne1049 final : public SceneObjectBase {
   Ref<Node> lightObj, darkObj, candleObj1, candleObj2, hatObj, girlDarkObj, girlObj1, girlObj2;
   Ref<Node> itemFoot1, itemFoot2, itemGhost1, itemGhost2, itemPhoto, itemWord, itemWord2, itemGirl, itemPaper;
   Ref<AButton> paperBigBtn;
+  Node* hatDown = nullptr;
   Ref<DragItem> candleDragItem1, candleDragItem2, hatDragItem;
 };
 

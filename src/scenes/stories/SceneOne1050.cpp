@@ -28,9 +28,10 @@ class SceneOne1050 final : public SceneObjectBase {
     Obj_qiao->SetPosition({tap.x, tap.y + kMarkAbove});
     CallLater(&SceneOne1050::CloseQiao, kMarkSeconds);
     SceneTouches::Shake(BtnMen->GetNode());
-    if (Node* mark = ChildAt(Bg("Obj_temp/Knocks"), static_cast<size_t>(count - 1))) mark->SetActive(true);
+    Node* knocks = Bg("Obj_temp").Find("Knocks");
+    if (Node* mark = knocks ? ChildAt(*knocks, static_cast<size_t>(count - 1)) : nullptr) mark->SetActive(true);
     if (count > kKnocksBeforeOpening) {
-      Bg("Obj_temp/Knocks").SetActive(false);
+      if (knocks) knocks->SetActive(false);
       Obj_kai->SetActive(true);
       BtnMen->SetEnabled(false);
       if (Node* inside = ItemAt(0)) Reveal(*inside);
