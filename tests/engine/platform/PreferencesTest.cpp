@@ -181,6 +181,47 @@ TEST_F(PreferencesTest, AStoreDamagedSinceItWasWrittenIsNeverKept) {
   EXPECT_EQ(Launch()->GetInt("count"), 4);
 }
 
+// The run that went on from the previous store may end, by a quit or a kill, before the player changes anything.
+TEST_F(PreferencesTest, WhatWasReadFromThePreviousStoreOutlivesTheRunThatReadIt) {
+  const struct { bool removed, killed; } cases[] = {{false, true}, {false, false}, {true, false}};
+  for (const auto [removed, killed] : cases) {
+    for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry.path());
+    SaveThreeTimes(*Launch());
+    if (removed)
+      fs::remove(file);
+    else
+      folder.Write(fileName, "{\"count\": 3, \"rec");
+    if (killed)
+      EXPECT_EXIT((Launch(), _exit(0)), testing::ExitedWithCode(0), "");
+    else
+      Launch();
+    EXPECT_THAT(errors.Take(), testing::SizeIs(killed ? 0 : 1));  // The killed run logged in its own process.
+
+    const auto store = Launch();
+    EXPECT_EQ(store->GetString("record"), "record 2") << removed << killed;
+    EXPECT_THAT(errors.Take(), testing::Each(HasSubstr("goes on from")));
+    for (const int count : {5, 6}) {
+      store->SetInt("count", count);
+      ASSERT_TRUE(store->Flush());
+    }
+    EXPECT_THAT(ReadFile(folder.Path() / Preferences::kPreviousFileName), testing::Optional(HasSubstr("record 2")));
+  }
+}
+
+TEST_F(PreferencesTest, WhenNeitherStoreCanBeReadBothAreKeptBeforeTheFreshOneReplacesThem) {
+  const std::string previousName{Preferences::kPreviousFileName};
+  folder.Write(fileName, "{\"count\": 3");
+  folder.Write(previousName, "{\"count\": 2");
+  auto store = Launch();
+  EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("starts afresh")));
+  for (const int count : {1, 2}) {
+    store->SetInt("count", count);
+    ASSERT_TRUE(store->Flush());
+  }
+  EXPECT_EQ(ReadFile(folder.Path() / (fileName + ".damaged-1")), "{\"count\": 3");
+  EXPECT_EQ(ReadFile(folder.Path() / (previousName + ".damaged-1")), "{\"count\": 2");
+}
+
 TEST_F(PreferencesTest, NothingLeftInTheFolderStandsInTheWayOfSaving) {
   for (const std::string& name : {fileName + ".tmp", "." + fileName + ".tmp", "." + fileName + ".000000.tmp"})
     fs::create_directories(folder.Path() / name / "inside");
