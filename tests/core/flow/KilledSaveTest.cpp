@@ -1,12 +1,9 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <nlohmann/json.hpp>
 #include <random>
 
 #include "ProgressTest.h"
 #include "engine/base/Files.h"
+#include "support/KilledChild.h"
 
 namespace Tolvan {
 namespace {
@@ -66,24 +63,11 @@ TEST_F(KilledSaveTest, AKillAtAnyMomentLosesNoCompletedSaveAndNeverTheKeptCopy) 
     if (damage) saveFolder.Write(store.filename(), text->substr(0, random() % (text->size() - 1)));
     damaged += damage;
 
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(ends[0]);
-      PlayUntilKilled(ends[1]);
-    }
-    close(ends[1]);
     // Every other kill may come while the child is still starting up.
-    int heard = 0, written = 0, status = 0;
-    if (round % 2 && read(ends[0], &heard, sizeof heard) == sizeof heard) written = heard;
-    usleep(random() % (round % 2 ? 3000 : 15000));
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    while (read(ends[0], &heard, sizeof heard) == sizeof heard) written = heard;
-    close(ends[0]);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child could not save";
+    const bool started = round % 2;
+    const auto child =
+        SaveAndKill([&](int pipe) { PlayUntilKilled(pipe); }, started, random() % (started ? 3000 : 15000));
+    ASSERT_TRUE(child.killed) << "the child could not save";
     caughtWriting += HasTemporaries();
 
     Launch();
@@ -94,7 +78,7 @@ TEST_F(KilledSaveTest, AKillAtAnyMomentLosesNoCompletedSaveAndNeverTheKeptCopy) 
       ASSERT_THAT(errors.Take(), IsEmpty()) << round;
     ASSERT_FALSE(HasTemporaries());
     const int stored = Saved<LevelSaveData>().completeLevelCount;
-    ASSERT_GE(stored, std::max(written, damage ? keptCount : count)) << round;
+    ASSERT_GE(stored, std::max(child.saved, damage ? keptCount : count)) << round;
     if (stored > 0) {
       ASSERT_EQ(Saved<PlayerSaveData>().coin, stored) << "the records of one save came from two";
     }

@@ -10,6 +10,7 @@
 
 #include "engine/base/Files.h"
 #include "support/Damage.h"
+#include "support/KilledChild.h"
 #include "support/TempFolder.h"
 #include "support/WorldTest.h"
 
@@ -289,30 +290,11 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheOldStoreWhole) {
 TEST_F(PreferencesTest, AKillWhileSavingLosesNothingThatWasWritten) {
   std::mt19937 random(1);
   for (int round = 0; round < 200; ++round) {
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(ends[0]);
-      SaveUntilKilled(*Launch(), ends[1]);
-    }
-    close(ends[1]);
-
-    int written = 0, status = 0;
-    const auto hear = [&] { return read(ends[0], &written, sizeof written) > 0; };
-    hear();
-    usleep(random() % 3000);
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    while (hear()) {
-    }
-    close(ends[0]);
-
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child could not save";
+    const auto child = SaveAndKill([&](int pipe) { SaveUntilKilled(*Launch(), pipe); }, true, random() % 3000);
+    ASSERT_TRUE(child.killed) << "the child could not save";
     const auto store = Launch();
     ASSERT_THAT(errors.Take(), IsEmpty());
-    ASSERT_GE(store->GetInt("count"), written);
+    ASSERT_GE(store->GetInt("count"), child.saved);
     ASSERT_TRUE(store->GetString("record") == RecordOf(store->GetInt("count")));
   }
 }
