@@ -99,7 +99,8 @@ TEST_F(AdversityTest, RecordsThatMakeNoSenseLeaveAGameToPlay) {
   Play("tap BtnDaily then wait 0.5 then tap BtnSigin then tap BtnWait then wait 1");
   EXPECT_GT(Coins(), 0);
   PlayFirstLevel();
-  EXPECT_THAT(errors.Take(), Each(HasSubstr("is no date")));
+  EXPECT_EQ(Saved<LevelSaveData>().levelHps["1001"], LevelData::kFullHp);
+  EXPECT_THAT(errors.Take(), Each(testing::AnyOf(HasSubstr("is no date"), HasSubstr("which no level has"))));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/save/PrefsDataService.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <nlohmann/json.hpp>
@@ -34,6 +35,23 @@ int AskedId(BaseData& record, std::string_view key) {
     if (error == std::errc() && end == key.data() + key.size()) id = parsed;
   }
   return id;
+}
+
+// Reads the damaged members from the record in the last good store, where it holds them well. Returns the names of
+// those it does not, which keep their fresh values.
+std::vector<std::string_view> ReadFromPrevious(const std::string& key, const RecordFields& fields,
+                                               const std::vector<std::string_view>& damaged) {
+  const auto previous = Store().PreviousString(key);
+  const Json json = previous ? Json::parse(*previous, nullptr, false) : Json();
+  if (!json.is_object()) return damaged;
+  RecordFields wanted;
+  for (const RecordField& field : fields)
+    if (std::ranges::find(damaged, field.name) != damaged.end()) wanted.push_back(field);
+  const auto stillDamaged = RecordJson::Read(json, wanted);
+  std::vector<std::string_view> fresh;
+  for (const std::string_view name : damaged)
+    if (!json.contains(name) || std::ranges::find(stillDamaged, name) != stillDamaged.end()) fresh.push_back(name);
+  return fresh;
 }
 
 }  // namespace
@@ -78,9 +96,18 @@ bool PrefsDataService::ReadInto(BaseData& record, const std::string& key) {
   const int asked = primaryKey ? AskedId(record, key) : 0;
   int stored = asked;
   bool dropped = false;
-  const auto mistyped = RecordJson::Read(json, StoredFields(record, dropped, primaryKey ? &stored : nullptr));
-  if (!mistyped.empty())
-    Log::Error("in the save record {}, these members are damaged and start fresh: {}", key, fmt::join(mistyped, ", "));
+  const RecordFields fields = StoredFields(record, dropped, primaryKey ? &stored : nullptr);
+  const auto mistyped = RecordJson::Read(json, fields);
+  const auto fresh = mistyped.empty() ? mistyped : ReadFromPrevious(key, fields, mistyped);
+  if (fresh.size() < mistyped.size()) {
+    std::vector<std::string_view> recovered;
+    std::ranges::copy_if(mistyped, std::back_inserter(recovered),
+                         [&](std::string_view name) { return std::ranges::find(fresh, name) == fresh.end(); });
+    Log::Error("in the save record {}, these members are damaged and are read from the last good store: {}", key,
+               fmt::join(recovered, ", "));
+  }
+  if (!fresh.empty())
+    Log::Error("in the save record {}, these members are damaged and start fresh: {}", key, fmt::join(fresh, ", "));
   if (stored != asked) Log::Error("the save record {} holds the damaged ID {}, which is ignored", key, stored);
   if (primaryKey) primaryKey->value = asked;
   if (!mistyped.empty() || stored != asked) Store().KeepDamaged(key, text);

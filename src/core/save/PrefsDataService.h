@@ -20,8 +20,9 @@ void DeleteData(const std::string& key);
 void SaveDatas();
 
 // Fills a fresh record from the text under that key; false if there is none or it is no JSON object. A member of the
-// wrong type keeps its fresh value. The record's ID is the one in the key: a stored ID that differs is ignored. Damage
-// of any kind is logged, and the text is kept beside the store.
+// wrong type is read from the last good store, and keeps its fresh value where that has none. The record's ID is the
+// one in the key: a stored ID that differs is ignored. Damage of any kind is logged, and the text is kept beside the
+// store.
 bool ReadInto(BaseData& record, const std::string& key);
 
 template <class T>

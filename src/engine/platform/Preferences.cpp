@@ -34,6 +34,11 @@ fs::path DamagedPath(const fs::path& folder, std::string_view name, const std::s
   }
 }
 
+// Each text once, however often it is set aside.
+std::error_code CopyAside(const fs::path& folder, std::string_view name, const std::string& text) {
+  return ReplaceFile(DamagedPath(folder, name, &text), text);
+}
+
 template <class T>
 bool Fits(const nlohmann::json& number) {
   return number.get<double>() >= std::numeric_limits<T>::lowest() &&
@@ -60,17 +65,30 @@ void Preferences::Open(const fs::path& folder) {
   // A folder that cannot be made or locked now is tried again at each save, which reports it.
   if (lock_.Take(folder) == FolderLock::Outcome::HeldElsewhere) throw FolderInUse(folder);
   folder_ = folder;
-  const fs::path file = folder_ / kFileName;
+  const fs::path file = folder_ / kFileName, previous = folder_ / kPreviousFileName;
   if (lock_.IsHeld())
     for (const auto name : {kFileName, kPreviousFileName}) RemoveLeftTemporaries(folder_ / name);
-  if (!Exists(file) || Load(ReadFile(file))) return;
-  unreadableInTheWay_ = true;
+  const bool missing = !Exists(file);
+  if ((missing && !Exists(previous)) || (!missing && Load(ReadFile(file)))) return;
+  unreadableInTheWay_ = !missing;
   SetAsideUnreadable();  // If this fails, no write goes ahead until it has worked.
-  const fs::path previous = folder_ / kPreviousFileName;
-  if (Load(ReadFile(previous)))
-    Log::Error("{} cannot be read: it is set aside, and the game goes on from {}", file.string(), previous.string());
-  else
-    Log::Error("{} cannot be read: it is set aside, and the game starts afresh", file.string());
+  const std::string what = missing ? fmt::format("{} is missing", file.string())
+                                   : fmt::format("{} cannot be read: it is set aside", file.string());
+  // What the previous store gives back is written as the current one at the end of the frame, so that it outlives
+  // a run that changes nothing.
+  if (Load(ReadFile(previous))) {
+    changed_ = true;
+    Log::Error("{}, and the game goes on from {}", what, previous.string());
+    return;
+  }
+  // Before the fresh store is kept in its place.
+  if (const auto text = ReadFile(previous)) {
+    if (const auto error = CopyAside(folder_, kPreviousFileName, *text))
+      Log::Error("cannot write {}: {}", DamagedPath(folder_, kPreviousFileName, &*text).string(), error.message());
+    Log::Error("{}, {} cannot be read either and is set aside, and the game starts afresh", what, previous.string());
+  } else {
+    Log::Error("{}, and the game starts afresh", what);
+  }
 }
 
 std::optional<Preferences::Values> Preferences::Parse(const std::string& text) {
@@ -113,9 +131,14 @@ std::string Preferences::Text() const {
   return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
 }
 
+// Copied rather than moved: until the next write replaces it, the store that cannot be read stays where it was,
+// and a run that ends before then goes on from the previous store once more.
 std::error_code Preferences::SetAsideUnreadable() {
+  if (!unreadableInTheWay_) return {};
   std::error_code error;
-  if (unreadableInTheWay_ && Exists(folder_ / kFileName))
+  if (const auto text = ReadFile(folder_ / kFileName))
+    error = CopyAside(folder_, kFileName, *text);
+  else if (Exists(folder_ / kFileName))  // Its bytes are out of reach: the file itself goes.
     fs::rename(folder_ / kFileName, DamagedPath(folder_, kFileName), error);
   unreadableInTheWay_ = static_cast<bool>(error);
   return error;
@@ -167,8 +190,9 @@ void Preferences::FlushWhenDue() {
 
 void Preferences::KeepDamaged(std::string_view key, const std::string& text) const {
   if (folder_.empty()) return;
-  const fs::path path = DamagedPath(folder_, fs::path(key).filename().string(), &text);
-  if (const auto error = ReplaceFile(path, text)) Log::Error("cannot write {}: {}", path.string(), error.message());
+  const std::string name = fs::path(key).filename().string();
+  if (const auto error = CopyAside(folder_, name, text))
+    Log::Error("cannot write {}: {}", DamagedPath(folder_, name, &text).string(), error.message());
 }
 
 }  // namespace Engine

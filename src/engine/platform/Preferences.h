@@ -35,8 +35,8 @@ class Preferences : public Object {
   // The game's folder within the user's data folder.
   static std::filesystem::path DefaultFolder();
   // Takes the folder for as long as the store lives, and the values of the store in it. A store that cannot be read
-  // is set aside, never overwritten, and the last good one is read instead. Throws FolderInUse, having written
-  // nothing, while another store holds the folder.
+  // is set aside, never overwritten, and the last good one is read instead, as it is when the store is missing.
+  // Throws FolderInUse, having written nothing, while another store holds the folder.
   void Open(const std::filesystem::path& folder);
   // Empty until opened.
   const std::filesystem::path& Folder() const { return folder_; }

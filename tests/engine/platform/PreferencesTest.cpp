@@ -10,6 +10,7 @@
 
 #include "engine/base/Files.h"
 #include "support/Damage.h"
+#include "support/KilledChild.h"
 #include "support/TempFolder.h"
 #include "support/WorldTest.h"
 
@@ -181,6 +182,47 @@ TEST_F(PreferencesTest, AStoreDamagedSinceItWasWrittenIsNeverKept) {
   EXPECT_EQ(Launch()->GetInt("count"), 4);
 }
 
+// The run that went on from the previous store may end, by a quit or a kill, before the player changes anything.
+TEST_F(PreferencesTest, WhatWasReadFromThePreviousStoreOutlivesTheRunThatReadIt) {
+  const struct { bool removed, killed; } cases[] = {{false, true}, {false, false}, {true, false}};
+  for (const auto [removed, killed] : cases) {
+    for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry.path());
+    SaveThreeTimes(*Launch());
+    if (removed)
+      fs::remove(file);
+    else
+      folder.Write(fileName, "{\"count\": 3, \"rec");
+    if (killed)
+      EXPECT_EXIT((Launch(), _exit(0)), testing::ExitedWithCode(0), "");
+    else
+      Launch();
+    EXPECT_THAT(errors.Take(), testing::SizeIs(killed ? 0 : 1));  // The killed run logged in its own process.
+
+    const auto store = Launch();
+    EXPECT_EQ(store->GetString("record"), "record 2") << removed << killed;
+    EXPECT_THAT(errors.Take(), testing::Each(HasSubstr("goes on from")));
+    for (const int count : {5, 6}) {
+      store->SetInt("count", count);
+      ASSERT_TRUE(store->Flush());
+    }
+    EXPECT_THAT(ReadFile(folder.Path() / Preferences::kPreviousFileName), testing::Optional(HasSubstr("record 2")));
+  }
+}
+
+TEST_F(PreferencesTest, WhenNeitherStoreCanBeReadBothAreKeptBeforeTheFreshOneReplacesThem) {
+  const std::string previousName{Preferences::kPreviousFileName};
+  folder.Write(fileName, "{\"count\": 3");
+  folder.Write(previousName, "{\"count\": 2");
+  auto store = Launch();
+  EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("starts afresh")));
+  for (const int count : {1, 2}) {
+    store->SetInt("count", count);
+    ASSERT_TRUE(store->Flush());
+  }
+  EXPECT_EQ(ReadFile(folder.Path() / (fileName + ".damaged-1")), "{\"count\": 3");
+  EXPECT_EQ(ReadFile(folder.Path() / (previousName + ".damaged-1")), "{\"count\": 2");
+}
+
 TEST_F(PreferencesTest, NothingLeftInTheFolderStandsInTheWayOfSaving) {
   for (const std::string& name : {fileName + ".tmp", "." + fileName + ".tmp", "." + fileName + ".000000.tmp"})
     fs::create_directories(folder.Path() / name / "inside");
@@ -248,30 +290,11 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheOldStoreWhole) {
 TEST_F(PreferencesTest, AKillWhileSavingLosesNothingThatWasWritten) {
   std::mt19937 random(1);
   for (int round = 0; round < 200; ++round) {
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(ends[0]);
-      SaveUntilKilled(*Launch(), ends[1]);
-    }
-    close(ends[1]);
-
-    int written = 0, status = 0;
-    const auto hear = [&] { return read(ends[0], &written, sizeof written) > 0; };
-    hear();
-    usleep(random() % 3000);
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    while (hear()) {
-    }
-    close(ends[0]);
-
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child could not save";
+    const auto child = SaveAndKill([&](int pipe) { SaveUntilKilled(*Launch(), pipe); }, true, random() % 3000);
+    ASSERT_TRUE(child.killed) << "the child could not save";
     const auto store = Launch();
     ASSERT_THAT(errors.Take(), IsEmpty());
-    ASSERT_GE(store->GetInt("count"), written);
+    ASSERT_GE(store->GetInt("count"), child.saved);
     ASSERT_TRUE(store->GetString("record") == RecordOf(store->GetInt("count")));
   }
 }
