@@ -169,6 +169,23 @@ TEST_F(RendererTest, ANewSceneTakesTheRoomOfTheLastOneOnTheSamePage) {
   }
 }
 
+// Each scene's narrow picture is taller than any shelf so far and opens one of its own, so the page runs out of rows
+// with few texels handed out. A new scene then takes the room of the last ones rather than a second page.
+TEST_F(RendererTest, ShelvesOfNarrowPicturesMakeRoomOnTheSamePage) {
+  // Most of what is handed out stays on show, so the page is not taken to be stale.
+  Put({0, 400}, {470, 100}).sprite = Flag();
+  renderer.Draw();
+  const size_t onePage = window.Device().TextureBytes();
+  for (float height : {240, 330, 420, 510, 600, 240}) {
+    Image& strip = Put({0, 0}, {10, height});
+    strip.sprite = Flag();
+    renderer.Draw();
+    EXPECT_EQ(window.Device().TextureBytes(), onePage) << "a strip " << height << " high";
+    strip.GetNode().Destroy();
+    Step();
+  }
+}
+
 TEST_F(RendererTest, TheAtlasStaysSmallThroughTweensAndChangingPictures) {
   Image& steady = Put({0, 500}, {100, 100});
   steady.sprite = Flag();

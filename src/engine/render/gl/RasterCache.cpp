@@ -92,12 +92,18 @@ std::vector<const RasterCache::Raster*> RasterCache::FindAll(const std::vector<D
 }
 
 bool RasterCache::WouldSpill(const std::vector<Job>& jobs) const {
-  size_t needed = 0;
+  std::vector<glm::ivec2> sizes;
   for (const Job& job : jobs)
-    if (!IsLarge(job.raster->size)) needed += Area(job.raster->size + 2);
-  // Shelves leave gaps, so a page is taken to be full well before all its texels are handed out.
-  const size_t usable = pages_.size() * kPageArea * 3 / 4;
-  return needed > 0 && allocatedArea_ + needed > usable && ShownPageArea() < kPageArea / 2;
+    if (!IsLarge(job.raster->size)) sizes.push_back(job.raster->size + 2);
+  // Tried in the order they will be stored in, on a copy of the shelves: it is their heights that fill a page, and
+  // shelves of tall, narrow pictures can fill one that holds few texels.
+  std::ranges::stable_sort(sizes, std::greater{}, [](glm::ivec2 size) { return size.y; });
+  std::vector<std::vector<Shelf>> shelves;
+  for (const Page& page : pages_) shelves.push_back(page.shelves);
+  const bool fits = std::ranges::all_of(sizes, [&](glm::ivec2 size) {
+    return std::ranges::any_of(shelves, [&](auto& onPage) { return PlaceOn(onPage, size).has_value(); });
+  });
+  return !fits && ShownPageArea() < kPageArea / 2;
 }
 
 RasterCache::Raster& RasterCache::Find(const DrawList::Paint& paint, std::vector<Job>& jobs) {
@@ -163,20 +169,25 @@ void RasterCache::Store(const Job& job) {
 std::pair<const RasterCache::Page*, glm::ivec2> RasterCache::Allocate(glm::ivec2 size) {
   for (size_t index = 0;; ++index) {
     if (index == pages_.size()) AddPage();
-    auto& shelves = pages_[index].shelves;
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
-      return candidate.usedWidth + size.x <= kPageSide && size.y <= candidate.height &&
-             candidate.height <= size.y * 2 + 8;
-    });
-    if (shelf == shelves.end()) {
-      const Shelf next{shelves.back().y + shelves.back().height, (size.y + 7) / 8 * 8, 0};
-      if (next.y + next.height > kPageSide) continue;
-      shelf = shelves.insert(shelves.end(), next);
+    if (const auto place = PlaceOn(pages_[index].shelves, size)) {
+      allocatedArea_ += Area(size);
+      return {&pages_[index], *place};
     }
-    allocatedArea_ += Area(size);
-    shelf->usedWidth += size.x;
-    return {&pages_[index], {shelf->usedWidth - size.x, shelf->y}};
   }
+}
+
+std::optional<glm::ivec2> RasterCache::PlaceOn(std::vector<Shelf>& shelves, glm::ivec2 size) {
+  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
+    return candidate.usedWidth + size.x <= kPageSide && size.y <= candidate.height &&
+           candidate.height <= size.y * 2 + 8;
+  });
+  if (shelf == shelves.end()) {
+    const Shelf next{shelves.back().y + shelves.back().height, (size.y + 7) / 8 * 8, 0};
+    if (next.y + next.height > kPageSide) return std::nullopt;
+    shelf = shelves.insert(shelves.end(), next);
+  }
+  shelf->usedWidth += size.x;
+  return glm::ivec2{shelf->usedWidth - size.x, shelf->y};
 }
 
 void RasterCache::AddPage() {

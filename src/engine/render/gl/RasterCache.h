@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -60,6 +61,8 @@ class RasterCache {
   static void RunJobs(std::vector<Job>& jobs);
   void Store(const Job& job);
   std::pair<const Page*, glm::ivec2> Allocate(glm::ivec2 size);
+  // Where a rectangle of that size goes on these shelves, if anywhere.
+  static std::optional<glm::ivec2> PlaceOn(std::vector<Shelf>& shelves, glm::ivec2 size);
   void AddPage();
   void Trim();
   size_t ShownPageArea() const;
