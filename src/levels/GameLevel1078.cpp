@@ -18,6 +18,8 @@ class GameLevel1078 final : public BaseGameMode {
     if (std::exchange(isFinish, true)) return;
     Obj_shui->SetActive(true);
     Utils::PlayAudio("Level1078/waves");
+    // Afloat, the boat no longer lies on its side.
+    Tweens::Rotate(Require("Items/success"), 0, 0.8f);
   }
 
   void ShowError(Node& item) {

@@ -49,7 +49,16 @@ class GameLevel1132 final : public BaseGameMode {
     co_await Seconds(0.5f);
     Obj_daitu1->SetActive(false);
     Obj_daitu2->SetActive(true);
+    HopToTheLine();
     CompleteAfter(1);
+  }
+
+  // Two hops in the sack bring the frog to the finish line, and its medal comes along.
+  void HopToTheLine() {
+    const Vec2 start = Obj_daitu->LocalPosition();
+    Tweens::LocalPath(*Obj_daitu, {start + Vec2{9, 40}, start + Vec2{17, 0}, start + Vec2{26, 40}, start + Vec2{34, 0}},
+                      0.8f);
+    Tweens::LocalMoveX(skeletonWz->GetNode(), skeletonWz->GetNode().LocalPosition().x + 34, 0.8f);
   }
 
   void ShowError(Node& item) { ShowWrongAt(item); }
