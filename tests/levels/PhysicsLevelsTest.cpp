@@ -1,3 +1,4 @@
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Template.h"
 #include "mechanics/catfish/CatItem.h"
 #include "mechanics/strokes/DrawLine.h"
@@ -59,6 +60,34 @@ TEST_F(PhysicsLevelsTest, ALostFishSaddensTheCatsForAWhileAndAResetClearsTheHarb
     Game().Level()->OnResetLevel();
     EXPECT_EQ(level.Require("Fish").ChildCount(), 0);
     EXPECT_THAT(level.GetInChildren<DrawLine>(), testing::IsEmpty());
+  }
+}
+
+// Every fish ever dropped stays in the harbour, so one that kept its place in the simulation would cost each step for
+// good, the more so among many lines.
+TEST_F(PhysicsLevelsTest, FishThatHaveComeToRestLieStillOutOfTheSimulation) {
+  const std::pair<const char*, const char*> beds[] = {
+      {"a shelf", "drag (-150,60) to (150,60)"},
+      {"wedged between two lines", "drag (-100,195) to (100,195) then drag (-100,185) to (100,185)"},
+  };
+  for (const auto& [bed, lines] : beds) {
+    Game().OpenLevel(1001);
+    Game().OpenLevel(2001);
+    Play(lines);
+    for (int fish = 0; fish < 3; ++fish) Play("tap TunnelBtn then wait 0.4");
+    Game().Wait(5);
+    const std::vector<Node*> fish = Game().LevelRoot()->Require("Fish").Children();
+    ASSERT_EQ(fish.size(), 3) << bed;
+
+    std::vector<Vec2> places;
+    for (const Node* one : fish) places.push_back(one->Position());
+    Game().Wait(2);
+    const auto inPlay = Service<PhysicsWorld>().CollidersInPlay();
+    for (size_t i = 0; i < fish.size(); ++i) {
+      EXPECT_TRUE(fish[i]->IsActiveInTree()) << bed;
+      EXPECT_LT(glm::distance(fish[i]->Position(), places[i]), 1e-3f) << bed;
+      EXPECT_THAT(inPlay, testing::Not(testing::Contains(fish[i]->Get<Collider>()))) << bed;
+    }
   }
 }
 

@@ -16,6 +16,9 @@ constexpr float kLeastMass = 1e-4f;
 constexpr float kSameWithin = 1e-3f;
 // Longer than Box2D waits before it puts a body at rest to sleep.
 constexpr float kStillBeforeSleep = 2 * b2_timeToSleep;
+// How far a body may shift and turn and still be standing still: Box2D's own slops are less than what the solids
+// around a wedged body shake it by.
+constexpr float kStillWithin = 4 * b2_linearSlop, kStillTurn = 4 * b2_angularSlop;
 
 bool Alike(const Convex& a, const Convex& b) {
   const auto near = [](Vec2 p, Vec2 q) { return glm::distance(p, q) < kSameWithin; };
@@ -189,16 +192,19 @@ void Simulation::Configure(const RigidBody& source, Body& body) {
 }
 
 // Box2D lets a body sleep only once its contacts are resolved, which never happens to one that is buried in solids
-// that push it from every side, such as a fish dropped into a drawn line: it stays in place and awake for ever, and
-// costs every step. One that has stood still for long enough sleeps too.
+// that push it from every side, such as a fish dropped into a heap of drawn lines: it stays in place, or is shaken to
+// and fro between a few poses, every other step or so, and is awake for ever and costs every step. One that has stood
+// still for long enough, at odd and at even steps alike, sleeps too.
 void Simulation::SettleWedged(Body& body) {
   b2Body& source = *body.body;
-  const Vec2 at = FromBox2d(source.GetPosition());
+  const Pose now{FromBox2d(source.GetPosition()), source.GetAngle()};
+  const Pose last = std::exchange(body.lastPose, now);
+  Pose& twoStepsAgo = body.stillAt[body.steps++ % 2];
   const bool moved =
-      glm::distance(at, body.stillAt) > b2_linearSlop || std::abs(source.GetAngle() - body.stillAngle) > b2_angularSlop;
+      glm::distance(now.at, twoStepsAgo.at) > kStillWithin || std::abs(now.angle - twoStepsAgo.angle) > kStillTurn;
   if (moved || !source.IsAwake() || source.GetType() != b2_dynamicBody) {
-    body.stillAt = at;
-    body.stillAngle = source.GetAngle();
+    twoStepsAgo = now;
+    body.stillAt[body.steps % 2] = last;
     body.stillFor = 0;
     return;
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -31,6 +33,11 @@ class Simulation {
     bool seen = false;
   };
 
+  struct Pose {
+    Vec2 at{0};
+    float angle = 0;
+  };
+
   struct Body {
     b2Body* body = nullptr;
     // Where its node was left; if it is found elsewhere, the game has moved it.
@@ -46,9 +53,11 @@ class Simulation {
     float angularVelocity = 0;
     // What the body was last set up with, so that a change wakes it.
     std::tuple<int, bool, float, float, bool> settings{-1, false, 0, 0, false};
-    // Where it has stood still, in Box2D's space, and for how long.
-    Vec2 stillAt{0};
-    float stillAngle = 0, stillFor = 0;
+    // Where it has stood still, in Box2D's space, at odd and at even steps, and for how long.
+    std::array<Pose, 2> stillAt{};
+    Pose lastPose{};
+    int64_t steps = 0;
+    float stillFor = 0;
     bool seen = false;
   };
 

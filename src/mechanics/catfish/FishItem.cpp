@@ -27,6 +27,7 @@ void FishItem::InitEvent() {
 
 void FishItem::StartMove(Vec2 pos) {
   OnStopMove();
+  rig2D->simulated = true;
   orgPos = pos;
   GetNode().SetPosition(pos);
   GetNode().angle = 0;
@@ -42,7 +43,15 @@ void FishItem::DelayMove() {
 }
 
 void FishItem::OnFrame() {
-  if (!isMoving || GetNode().anchoredPosition.y > kLostBelow) return;
+  if (!isMoving) return;
+  // Nothing stirs a fish that has come to rest: fish pass through each other, and a line stays where it was drawn. So
+  // it lies there for good, out of the simulation, which would otherwise keep its contacts with every box around it.
+  if (rig2D->IsSleeping()) {
+    isMoving = false;
+    rig2D->simulated = false;
+    return;
+  }
+  if (GetNode().anchoredPosition.y > kLostBelow) return;
   OnStopMove();
   GetNode().SetActive(false);
   onDrop();

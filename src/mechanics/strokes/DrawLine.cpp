@@ -1,5 +1,7 @@
 #include "mechanics/strokes/DrawLine.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "mechanics/strokes/StrokePoints.h"
 
@@ -9,6 +11,15 @@ namespace {
 // In the line's own units. A box is longer than its step, so that the boxes overlap and nothing snags between them.
 constexpr float kBoxLengthPerWorldUnit = 200;
 constexpr float kBoxThickness = 25;
+// How far, in the line's units, the points of a stroke may stray from a straight stretch that one box covers: far less
+// than the line is thick, so no fish can tell.
+constexpr float kStraightWithin = 1;
+
+float DistanceToSegment(Vec2 point, Vec2 a, Vec2 b) {
+  const Vec2 along = b - a;
+  const float share = glm::dot(along, along) > 0 ? glm::dot(point - a, along) / glm::dot(along, along) : 0;
+  return glm::distance(point, a + along * std::clamp(share, 0.f, 1.f));
+}
 
 }  // namespace
 
@@ -35,6 +46,7 @@ void DrawLine::SetDrawLineItem(DrawLineItem& item) {
 
 void DrawLine::OnRestart() {
   for (const Ref<Node>& segment : std::exchange(segments, {})) segment->Destroy();
+  straight = {};
   lineRenderer->positions.clear();
   canDraw = true;
 }
@@ -50,27 +62,43 @@ void DrawLine::OnDragCall(Vec2 point) {
 void DrawLine::OnEndDragCall() {
   canDraw = false;
   firstDrag = true;
+  straight = {};
 }
 
-// Each point of a step reaches the same length ahead along the step, so together they make one box from the first
-// point on. That box is the first point's alone: a body of one box where there were a dozen on top of each other is
-// the same slide to whatever meets it, at a fraction of the cost of every contact with it.
+// Each point of a step reaches the same length ahead along the step, so together they make one box from the step's
+// start, and so do the steps of a straight stretch. That box is on a node of its own at the start of the stretch: a
+// body of one box where there were dozens on top of each other is the same slide to whatever meets it, at a fraction
+// of the cost of every contact with it. The points are only drawn.
 void DrawLine::AddSegment(Vec2 start, Vec2 end) {
-  const Vec2 back = start - end;
-  const float length = kBoxLengthPerWorldUnit * glm::length(back);
-  const size_t first = segments.size();
-  for (Vec2 point : StrokePoints(start, end, segmentLength)) {
+  const auto points = StrokePoints(start, end, segmentLength);
+  if (points.empty()) return;
+  const Transform toLine = GetNode().WorldTransform().Inverse();
+  for (Vec2 point : points) lineRenderer->positions.push_back(toLine.Point(point));
+  const Vec2 from = toLine.Point(start), to = toLine.Point(end);
+  const float reach =
+      kBoxLengthPerWorldUnit * glm::distance(start, end) + glm::distance(from, lineRenderer->positions.back());
+  if (!GoesStraightOn(to)) {
     Node& segment = segments.emplace_back(Node::Create("Segment", &GetNode()));
-    segment.SetPosition(point);
-    segment.SetWorldAngle(Degrees(std::atan2(back.y, back.x)));
-    lineRenderer->positions.push_back(segment.LocalPosition());
+    segment.SetLocalPosition(from);
+    straight = {segment, start, {}, 0};
   }
-  if (first == segments.size()) return;
-  const float reach = length + glm::distance(segments[first]->LocalPosition(), segments.back()->LocalPosition());
-  auto& box = segments[first]->Add<BoxCollider>();
-  box.size = {reach, kBoxThickness};
-  box.offset = {-reach / 2, 0};
+  straight.ends.push_back(to);
+  straight.reach = std::max(straight.reach, glm::distance(straight.from->LocalPosition(), from) + reach);
+
+  // Its right axis points back along the stretch.
+  const Vec2 back = straight.start - end;
+  straight.from->SetWorldAngle(Degrees(std::atan2(back.y, back.x)));
+  auto& box = straight.from->GetOrAdd<BoxCollider>();
+  box.size = {straight.reach, kBoxThickness};
+  box.offset = {-straight.reach / 2, 0};
   box.material = pm2d;
+}
+
+bool DrawLine::GoesStraightOn(Vec2 to) const {
+  if (!straight.from) return false;
+  const Vec2 origin = straight.from->LocalPosition();
+  return std::ranges::all_of(straight.ends,
+                             [&](Vec2 end) { return DistanceToSegment(end, origin, to) <= kStraightWithin; });
 }
 
 }  // namespace Tolvan

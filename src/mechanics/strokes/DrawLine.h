@@ -35,8 +35,19 @@ class DrawLine final : public Component {
   void OnDragCall(Vec2 point);
   void OnEndDragCall();
   void AddSegment(Vec2 start, Vec2 end);
+  // Whether the stroke still runs straight from the first point of the last box to that point, in the line's units.
+  bool GoesStraightOn(Vec2 to) const;
 
+  // The nodes of the boxes, in drawing order.
   std::vector<Ref<Node>> segments;
+  // The straight stretch that the last box covers: the node it is on, where it began in the world, the ends of its
+  // steps in the line's units, and how far the box reaches.
+  struct Straight {
+    Ref<Node> from;
+    Vec2 start{0};
+    std::vector<Vec2> ends;
+    float reach = 0;
+  } straight;
   // Draws in the node's own space, so the line follows its body by itself.
   Ref<LineRenderer> lineRenderer;
   Vec2 previousMousePosition{0};

@@ -171,6 +171,39 @@ TEST_F(PhysicsTest, ABodyWedgedBetweenSolidsSleepsAndWakesWhenOneGoes) {
   EXPECT_LT(box.Position().x, -0.2f);
 }
 
+// Some heaps of solids never let what is caught in them rest: they shake it to and fro between a few poses for ever.
+TEST_F(PhysicsTest, ABodyThatTheSolidsAroundItShakeInPlaceSleepsToo) {
+  struct Wall {
+    Vec2 at, size;
+    float angle;
+  };
+  const std::vector<Wall> heaps[] = {
+      {{{-0.07f, 0.48f}, {1.38f, 0.19f}, 141},
+       {{0.32f, -0.32f}, {1.47f, 0.19f}, 58},
+       {{-0.09f, -0.19f}, {2.41f, 0.19f}, 74}},
+      {{{-0.23f, 0.05f}, {1.79f, 0.19f}, 39},
+       {{-0.39f, 0.13f}, {1.52f, 0.19f}, 7},
+       {{-0.23f, -0.34f}, {1.49f, 0.19f}, -149},
+       {{0.44f, 0.09f}, {0.99f, 0.19f}, -8}},
+  };
+  for (const auto& heap : heaps) {
+    std::vector<Ref<Node>> made;
+    for (const Wall& wall : heap) {
+      made.emplace_back(Solid("Wall", wall.at, wall.size));
+      made.back()->angle = wall.angle;
+    }
+    Node& fish = made.emplace_back(Solid<CapsuleCollider>("Fish", {0, 0}, {0.63f, 0.42f}));
+    const auto& body = fish.Add<RigidBody>();
+    Wait(4);
+    const Vec2 at = fish.Position();
+    Wait(1);
+    EXPECT_TRUE(body.IsSleeping()) << heap.size();
+    EXPECT_THAT(fish.Position(), IsAt(at.x, at.y)) << heap.size();
+    for (const Ref<Node>& node : made) node->Destroy();
+    Step();
+  }
+}
+
 TEST_F(PhysicsTest, SolidsOfOneGroupPassThroughEachOtherAndMeetTheRest) {
   Solid("Ground", {0, -0.5f}, {20, 1});
   std::vector<Node*> fish;

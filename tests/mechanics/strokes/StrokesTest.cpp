@@ -123,6 +123,48 @@ TEST_F(StrokesTest, APhysicsLineHardensOnceAndOnlyFromTheLastWholeStroke) {
   EXPECT_FALSE(kept);
 }
 
+// A box for every step would put a fish among dozens of boxes at a time, each a contact to keep up.
+TEST_F(StrokesTest, AStraightStretchIsOneBoxWhateverItsStepsAndTheBoxesHoldUpWhatFallsOnThem) {
+  struct Stroke {
+    const char* name;
+    std::vector<Vec2> points;
+    size_t boxes;
+    // Points on the stroke, over which balls are dropped: none may fall below the lowest point, which is 0.
+    std::vector<Vec2> drops;
+  };
+  const Stroke strokes[] = {
+      {"straight, in many steps",
+       {{20, 0}, {60, 0}, {100, 0}, {140, 0}, {180, 0}, {220, 0}, {260, 0}},
+       1,
+       {{60, 0}, {240, 0}}},
+      {"bent into a valley", {{20, 80}, {60, 40}, {100, 0}, {140, 40}, {180, 80}}, 2, {{40, 60}, {100, 0}, {160, 60}}},
+      {"back over itself", {{20, 0}, {100, 0}, {180, 0}, {140, 0}, {100, 0}}, 2, {{60, 0}, {160, 0}}},
+  };
+  auto& surface = thing.Add<DrawLineItem>();
+  std::vector<Ref<Node>> slides;
+  surface.SetBeginDragListener({this, [&] { slides.emplace_back(Slide(surface).GetNode()); }});
+  for (const Stroke& stroke : strokes) {
+    Press({0, 0});
+    for (Vec2 point : stroke.points) MoveTo(point);
+    Release();
+    Node& slide = *slides.back();
+    EXPECT_EQ(slide.GetInChildren<BoxCollider>().size(), stroke.boxes) << stroke.name;
+
+    std::vector<Ref<Node>> balls;
+    for (Vec2 drop : stroke.drops) {
+      Node& ball = balls.emplace_back(Node::Create("Ball", &canvas));
+      ball.SetSize(Vec2{20});
+      ball.anchoredPosition = drop + Vec2{0, 60};
+      ball.Add<CircleCollider>();
+      ball.Add<RigidBody>();
+    }
+    Wait(2);
+    for (const Ref<Node>& ball : balls) EXPECT_GT(ball->anchoredPosition.y, 0) << stroke.name;
+    for (const Ref<Node>& ball : balls) ball->Destroy();
+    slide.Destroy();
+  }
+}
+
 TEST_F(StrokesTest, EachStrokeGrowsItsOwnSlideAloneAndDestroyedSlidesHearNothing) {
   auto& surface = thing.Add<DrawLineItem>();
   std::vector<Ref<Node>> slides;
@@ -133,10 +175,8 @@ TEST_F(StrokesTest, EachStrokeGrowsItsOwnSlideAloneAndDestroyedSlidesHearNothing
   Step();
   Draw({{0, 20}, {0, 87}});
   Release();
-  EXPECT_EQ(slides[0]->ChildCount(), 3);
-  EXPECT_EQ(slides[1]->ChildCount(), 5);
-  // The points of one step share one box, where a box each would lie on top of each other and be met each.
-  EXPECT_LT(slides[1]->GetInChildren<BoxCollider>().size(), slides[1]->ChildCount());
+  EXPECT_EQ(slides[0]->Require<LineRenderer>().positions.size(), 3);
+  EXPECT_EQ(slides[1]->Require<LineRenderer>().positions.size(), 5);
 
   for (const Ref<Node>& slide : slides) slide->Destroy();
   Draw({{20, 0}, {55, 0}});
