@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/base/Error.h"
+#include "engine/base/Parallel.h"
 
 namespace Engine {
 namespace {
@@ -68,6 +71,26 @@ Picture::Picture(std::string svg) : svg_(std::move(svg)) {
     throw Error("it has no usable viewBox");
   viewOrigin_ = {box[0], box[1]};
   viewSize_ = {box[2], box[3]};
+}
+
+int Picture::BandsFor(glm::ivec2 size) {
+  // Each band parses and flattens the whole picture again: bands much smaller than this cost more than they save.
+  constexpr int64_t kBandArea = 100'000, kMostBands = 8;
+  return static_cast<int>(std::min(int64_t{size.x} * size.y / kBandArea + 1, kMostBands));
+}
+
+Bitmap Picture::Rasterise(int width, int height) const {
+  const int bands = BandsFor({width, height});
+  if (bands <= 1) return RasteriseRows(width, height, 0, height);
+  Bitmap bitmap(width, height);
+  std::vector<std::function<void()>> tasks;
+  for (int band = 0; band < bands; ++band)
+    tasks.push_back([&, first = height * band / bands, end = height * (band + 1) / bands] {
+      const Bitmap rows = RasteriseRows(width, height, first, end - first);
+      for (int y = 0; y < rows.height; ++y) std::copy_n(&rows.At(0, y), rows.width, &bitmap.At(0, first + y));
+    });
+  RunInParallel(tasks);
+  return bitmap;
 }
 
 Bitmap Picture::RasteriseRows(int width, int height, int firstRow, int rowCount) const {

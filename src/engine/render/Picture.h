@@ -16,10 +16,12 @@ class Picture final : public Asset {
 
   // Of its viewBox, in canvas units.
   Vec2 Size() const { return viewSize_; }
-  // Stretched to exactly this size. Safe to call from any thread.
-  Bitmap Rasterise(int width, int height) const { return RasteriseRows(width, height, 0, height); }
+  // Stretched to exactly this size, in bands on several threads. Safe to call from any thread.
+  Bitmap Rasterise(int width, int height) const;
   // A band of the same, so that several threads can share a large picture.
   Bitmap RasteriseRows(int width, int height, int firstRow, int rowCount) const;
+  // How many bands are worth making of a picture of that size.
+  static int BandsFor(glm::ivec2 size);
 
  private:
   std::string svg_;

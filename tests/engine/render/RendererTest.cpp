@@ -302,6 +302,24 @@ TEST(PictureTest, GradientsTakeSharesAndPercentagesAlike) {
   }
 }
 
+// Large enough to be made in bands on several threads: a slanting stroke runs on across every band's edge without a
+// jump, as it does within a band.
+TEST(PictureTest, ALargePictureInBandsShowsNoSeam) {
+  const Picture picture(
+      R"svg(<svg viewBox="0 0 60 90"><path d="M0 0 L60 90" stroke="#33c" stroke-width="3"/></svg>)svg");
+  const glm::ivec2 size{600, 900};
+  const int bands = Picture::BandsFor(size);
+  ASSERT_GT(bands, 1);
+  const Bitmap bitmap = picture.Rasterise(size.x, size.y);
+  const auto leftEdge = [&](int row) {
+    int x = 0;
+    while (x < size.x - 1 && bitmap.At(x, row).a < 128) ++x;
+    return x;
+  };
+  for (int row = 1; row < size.y; ++row)
+    EXPECT_NEAR(leftEdge(row), leftEdge(row - 1) + 2.f / 3, 1.f) << "row " << row << " of " << bands << " bands";
+}
+
 TEST(PictureTest, RefusesWhatHasNoSize) {
   for (const char* svg : {"", "<svg", "<svg/>", R"(<svg viewBox="0 0 0 5"/>)", R"(<svg viewBox="0 0 5"/>)"})
     EXPECT_THROW(Picture{svg}, Error) << svg;

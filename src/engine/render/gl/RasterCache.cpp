@@ -1,10 +1,8 @@
 #include "engine/render/gl/RasterCache.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
-#include "engine/base/Error.h"
+#include "engine/base/Parallel.h"
 
 namespace Engine {
 namespace {
@@ -17,7 +15,6 @@ constexpr int kWhiteSide = 4;
 constexpr size_t kSpareArea = 1'000'000;
 // A raster counts as on show for this many lists, since cameras' lists take turns with the screen's.
 constexpr int64_t kRecentLists = 8;
-constexpr size_t kBandArea = 100'000;
 
 size_t Area(glm::ivec2 size) { return static_cast<size_t>(size.x) * size.y; }
 
@@ -43,17 +40,6 @@ void ExtendIntoMargin(Bitmap& texels) {
   }
   std::copy_n(&texels.At(0, 1), texels.width, &texels.At(0, 0));
   std::copy_n(&texels.At(0, texels.height - 2), texels.width, &texels.At(0, texels.height - 1));
-}
-
-void RunInParallel(const std::vector<std::function<void()>>& tasks) {
-  std::atomic<size_t> next = 0;
-  const auto work = [&] {
-    for (size_t task = next++; task < tasks.size(); task = next++) Guarded(tasks[task]);
-  };
-  std::vector<std::jthread> workers;
-  const size_t threads = std::min<size_t>({tasks.size(), std::thread::hardware_concurrency(), 8});
-  while (workers.size() + 1 < threads) workers.emplace_back(work);
-  work();
 }
 
 }  // namespace
@@ -135,7 +121,7 @@ void RasterCache::RunJobs(std::vector<Job>& jobs) {
       continue;
     }
     const glm::ivec2 size = job.raster->size;
-    const int bands = static_cast<int>(std::min<size_t>(Area(size) / kBandArea + 1, 8));
+    const int bands = Picture::BandsFor(size);
     for (int band = 0; band < bands; ++band)
       tasks.push_back([&job, size, first = size.y * band / bands, end = size.y * (band + 1) / bands] {
         CopyInsideMargin(job.paint->picture->RasteriseRows(size.x, size.y, first, end - first), first, job.texels);
