@@ -27,6 +27,7 @@ class GameLevel1170 final : public BaseGameMode {
     if (resetting || std::ranges::find(haveIn, &card, &Ref<Node>::Get) != haveIn.end()) return;
     if (isRevers) RunRoutine(PlayCardAni(card));
     if (card.name != std::to_string(nums[index])) {
+      wrongCard = card;
       if (!isRevers) {
         ShowError();
         return ResetGame();
@@ -75,7 +76,10 @@ class GameLevel1170 final : public BaseGameMode {
     }
   }
 
-  void ShowError() { ShowWrong(); }
+  // The cross lands on the window that was wrong.
+  void ShowError() {
+    if (wrongCard) ShowWrongAt(*wrongCard);
+  }
 
   void ResetGame() {
     for (const Ref<AButton>& item : items) {
@@ -99,6 +103,7 @@ class GameLevel1170 final : public BaseGameMode {
   bool isRevers = false;
   bool resetting = false;
   std::vector<Ref<Node>> haveIn;
+  Ref<Node> wrongCard;
 };
 REGISTER_COMPONENT(GameLevel1170);
 
