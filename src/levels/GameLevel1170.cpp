@@ -27,7 +27,6 @@ class GameLevel1170 final : public BaseGameMode {
     if (resetting || std::ranges::find(haveIn, &card, &Ref<Node>::Get) != haveIn.end()) return;
     if (isRevers) RunRoutine(PlayCardAni(card));
     if (card.name != std::to_string(nums[index])) {
-      wrongCard = card;
       if (!isRevers) {
         ShowError();
         return ResetGame();
@@ -76,10 +75,7 @@ class GameLevel1170 final : public BaseGameMode {
     }
   }
 
-  // The cross lands on the window that was wrong.
-  void ShowError() {
-    if (wrongCard) ShowWrongAt(*wrongCard);
-  }
+  void ShowError() { ShowWrong(); }
 
   void ResetGame() {
     for (const Ref<AButton>& item : items) {
@@ -103,7 +99,6 @@ class GameLevel1170 final : public BaseGameMode {
   bool isRevers = false;
   bool resetting = false;
   std::vector<Ref<Node>> haveIn;
-  Ref<Node> wrongCard;
 };
 REGISTER_COMPONENT(GameLevel1170);
 
