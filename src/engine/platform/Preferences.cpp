@@ -138,7 +138,6 @@ std::optional<std::vector<std::string>> Preferences::Load(const std::optional<st
   return std::move(parsed->unheld);
 }
 
-// The store is kept as it is on disk, for the values that it left out.
 void Preferences::ReadUnheldFromPrevious(const std::vector<std::string>& keys) {
   const fs::path previous = folder_ / kPreviousFileName;
   const auto text = ReadFile(previous);

@@ -81,8 +81,9 @@ class Preferences : public Object {
   void Set(std::string_view key, Value value);
   // Null for a text that is no store at all.
   static std::optional<Parsed> Parse(const std::string& text);
-  // False for no store; otherwise the keys of the values that it left out.
+  // Null for no store; otherwise the keys of the values that it left out.
   std::optional<std::vector<std::string>> Load(const std::optional<std::string>& text);
+  // Sets the store on disk aside, for the values that it left out, and reads those from the previous store.
   void ReadUnheldFromPrevious(const std::vector<std::string>& keys);
   void KeepPrevious();
   std::string Text() const;
