@@ -47,7 +47,7 @@ class SceneOne1015 final : public SceneObjectBase {
     // Each tap is heard and seen as a knock, so that the first of a pair does not look ignored.
     Utils::PlayAudio("story/knock");
     if (Node* front = Obj_chouti->GetNode().Find("Plate"); front && !Tweens::IsTweening(*front))
-      SceneTouches::Shake(*front);
+      PropAnswers::Shake(*front);
     const auto now = static_cast<float>(GameTime());
     if (Count == 1 && now - curTime > kPairSeconds) Count = 0;
     if (Count++ == 0) curTime = now;

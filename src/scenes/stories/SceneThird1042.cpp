@@ -35,7 +35,7 @@ class SceneThird1042 final : public SceneObjectBase {
 
   void RattleCurtain() {
     Utils::PlayAudio("Level4042/rattle");
-    SceneTouches::Shake(*Obj_lianzi);
+    PropAnswers::Shake(*Obj_lianzi);
   }
 
   // Only a cricket: it hops away from the finger, to and fro along the crate.
