@@ -30,7 +30,6 @@ class SceneThird1042 final : public SceneObjectBase {
     curtainLock = Bg("images/CurtainLock");
     curtainLock->Require<AButton>().SetClickCallback(this, &SceneThird1042::RattleCurtain);
     Obj_chong->Require<AButton>().SetClickCallback(this, &SceneThird1042::ShooCricket);
-    Bg<AButton>("Items/Tanuki").onClick.Add(this, [this] { Obj_hand->SetActive(false); });
   }
 
   void RattleCurtain() {
