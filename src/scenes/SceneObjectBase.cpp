@@ -187,10 +187,7 @@ void SceneObjectBase::SetTappable(Node& button, bool tappable) {
 }
 
 void SceneObjectBase::Rattle(Node& prop) {
-  prop.Require<AButton>().SetClickCallback(this, [prop = Ref<Node>(prop)] {
-    Utils::PlayAudio("story/knock");
-    if (!Tweens::IsTweening(*prop)) SceneTouches::Shake(*prop);
-  });
+  prop.Require<AButton>().SetClickCallback(this, [prop = Ref<Node>(prop)] { PropAnswers::Rattle(*prop); });
 }
 
 void SceneObjectBase::PlayAudio(std::shared_ptr<AudioClip> clip) {

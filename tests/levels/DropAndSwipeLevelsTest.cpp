@@ -42,4 +42,11 @@ TEST_F(DropAndSwipeLevelsTest, TheRemotePressedTwiceAtOnceShowsOneCross) {
   EXPECT_EQ(Game().crosses, 1);
 }
 
+// The socket shows beside the set, so plugging in before the set is rolled aside works as well.
+TEST_F(DropAndSwipeLevelsTest, TheSocketTappedBeforeTheSwipeSolves) {
+  Game().OpenLevel(1069);
+  Play("tap temp/chazuo then expect complete");
+  EXPECT_EQ(Game().crosses, 0);
+}
+
 }  // namespace

@@ -50,7 +50,7 @@ class SceneOne1018 final : public SceneObjectBase {
 
   void Answer(const Touch& touch) {
     Utils::PlayAudio(touch.sound);
-    if (Node& prop = Prop(touch.prop); !Tweens::IsTweening(prop)) SceneTouches::Shake(prop);
+    if (Node& prop = Prop(touch.prop); !Tweens::IsTweening(prop)) PropAnswers::Shake(prop);
   }
 
   Node& Prop(std::string_view name) const { return Bg(std::string(kProps) + std::string(name)); }

@@ -30,7 +30,7 @@ class SceneOne1025 final : public SceneObjectBase {
     kettleDragItem->SetOnEndDragListener({this, &SceneOne1025::DropKettle});
     Btnnvhai->SetClickCallback(this, [this] {
       Utils::PlayAudio("Level4025/whistle");
-      if (!Tweens::IsTweening(Btnnvhai->GetNode())) SceneTouches::Shake(Btnnvhai->GetNode());
+      if (!Tweens::IsTweening(Btnnvhai->GetNode())) PropAnswers::Shake(Btnnvhai->GetNode());
     });
     CallLater(&SceneOne1025::PlayAudio, kMusicAfter);
   }
