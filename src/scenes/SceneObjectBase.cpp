@@ -186,9 +186,9 @@ void SceneObjectBase::SetTappable(Node& button, bool tappable) {
   button.Require<Image>().catchesHits = tappable;
 }
 
-void SceneObjectBase::Rattle(Node& prop) {
-  prop.Require<AButton>().SetClickCallback(this, [prop = Ref<Node>(prop)] {
-    Utils::PlayAudio("story/knock");
+void SceneObjectBase::Rattle(Node& prop, std::string sound) {
+  prop.Require<AButton>().SetClickCallback(this, [prop = Ref<Node>(prop), sound = std::move(sound)] {
+    Utils::PlayAudio(sound);
     if (!Tweens::IsTweening(*prop)) SceneTouches::Shake(*prop);
   });
 }

@@ -74,8 +74,9 @@ class SceneObjectBase : public AComponent {
   static void Conceal(Node& item) { Reveal(item, false); }
   // For a button that stays in sight: whether it answers taps, or lets them through.
   static void SetTappable(Node& button, bool tappable);
-  // For a button prop that has nothing to give: a tap knocks on it and shakes it, so that the tap is seen to land.
-  void Rattle(Node& prop);
+  // For a button prop that has nothing to give: a tap knocks on it (or plays its own sound) and shakes it, so that the
+  // tap is seen to land.
+  void Rattle(Node& prop, std::string sound = "story/knock");
   // Stops all other effects first.
   static void PlayAudio(std::shared_ptr<AudioClip> clip);
   // Loops the clip of that name below "Audio/" in place of the music so far.

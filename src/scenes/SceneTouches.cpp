@@ -20,8 +20,10 @@ namespace {
 
 // What a finger covers: a place smaller than this is answered as if it were this large.
 constexpr float kFinger = 88;
-constexpr float kWiggleSeconds = 0.5f, kWiggleDegrees = 12, kShakeUnits = 10, kWiggleSwings = 3, kLeanPushes = 2,
+constexpr float kWiggleSeconds = 0.5f, kWiggleDegrees = 12, kShakeUnits = 16, kWiggleSwings = 3, kLeanPushes = 2,
                 kLeanUnits = 18;
+// A shake tips the prop as it goes, so that on a phone it reads as a jolt and not as a blur at its edges.
+constexpr float kShakeDegreesPerUnit = 0.4f;
 
 // Both run from 0 to 0 over a share of 0 to 1.
 float DyingSwings(float share) { return (1 - share) * std::sin(share * kWiggleSwings * 2 * std::numbers::pi_v<float>); }
@@ -30,6 +32,10 @@ float Pushes(float share) {
 }
 
 void Sideways(Node& node, float units) { node.anchoredPosition.x += units; }
+void Jolt(Node& node, float units) {
+  node.anchoredPosition.x += units;
+  node.angle -= units * kShakeDegreesPerUnit;
+}
 
 // What a close-up's dimmer covers at least.
 constexpr Vec2 kPictureSize{750, 712};
@@ -168,7 +174,7 @@ void SceneTouches::Swing(Node& prop) {
   Wobble(prop, kWiggleDegrees, DyingSwings, [](Node& node, float degrees) { node.angle += degrees; });
 }
 
-void SceneTouches::Shake(Node& prop) { Wobble(prop, kShakeUnits, DyingSwings, Sideways); }
+void SceneTouches::Shake(Node& prop) { Wobble(prop, kShakeUnits, DyingSwings, Jolt); }
 
 void SceneTouches::Lean(Node& prop, float units) { Wobble(prop, units, Pushes, Sideways); }
 
