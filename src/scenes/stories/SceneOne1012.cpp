@@ -38,7 +38,7 @@ class SceneOne1012 final : public SceneObjectBase {
       Utils::PlayAudio("story/knock");
       Say(idleLine);
     });
-    Rattle(Bg("Images/Mug"), "Level4012/clink");
+    Rattle(Bg("Images/Mug"), "story/ting");
   }
 
   float DelaySwitchScene() override { return 2; }
