@@ -11,8 +11,10 @@
 namespace Tolvan {
 namespace {
 
-constexpr float kWiggleSeconds = 0.5f, kWiggleDegrees = 12, kShakeUnits = 10, kWiggleSwings = 3, kLeanPushes = 2,
+constexpr float kWiggleSeconds = 0.5f, kWiggleDegrees = 12, kShakeUnits = 16, kWiggleSwings = 3, kLeanPushes = 2,
                 kHopUnits = 18;
+// A shake tips the prop as it goes, so that on a phone it reads as a jolt and not as a blur at its edges.
+constexpr float kShakeDegreesPerUnit = 0.4f;
 
 // Both run from 0 to 0 over a share of 0 to 1.
 float DyingSwings(float share) { return (1 - share) * std::sin(share * kWiggleSwings * 2 * std::numbers::pi_v<float>); }
@@ -21,6 +23,10 @@ float Pushes(float share) {
 }
 
 void Sideways(Node& node, float units) { node.anchoredPosition.x += units; }
+void Jolt(Node& node, float units) {
+  node.anchoredPosition.x += units;
+  node.angle -= units * kShakeDegreesPerUnit;
+}
 
 // Along the curve, for a moment.
 void Wobble(Node& prop, float amplitude, float (*curve)(float), void (*apply)(Node&, float)) {
@@ -46,7 +52,7 @@ void PropAnswers::Swing(Node& prop) {
   Wobble(prop, kWiggleDegrees, DyingSwings, [](Node& node, float degrees) { node.angle += degrees; });
 }
 
-void PropAnswers::Shake(Node& prop) { Wobble(prop, kShakeUnits, DyingSwings, Sideways); }
+void PropAnswers::Shake(Node& prop) { Wobble(prop, kShakeUnits, DyingSwings, Jolt); }
 
 void PropAnswers::Lean(Node& prop, float units) { Wobble(prop, units, Pushes, Sideways); }
 
@@ -66,8 +72,8 @@ void PropAnswers::HopToward(Node& prop, Vec2 world) {
   Tweens::Value(prop, 0, 1, kWiggleSeconds, step).Ease(Ease::Linear).OnComplete({&prop, settle});
 }
 
-void PropAnswers::Rattle(Node& prop) {
-  Utils::PlayAudio("story/knock");
+void PropAnswers::Rattle(Node& prop, const std::string& sound) {
+  Utils::PlayAudio(sound);
   if (!Tweens::IsTweening(prop)) Shake(prop);
 }
 

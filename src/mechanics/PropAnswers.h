@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Prelude.h"
 #include "engine/input/PointerHandlers.h"
 
@@ -15,8 +17,9 @@ void Shake(Node& prop);
 void Lean(Node& prop, float units);
 // A hop toward that point and back.
 void HopToward(Node& prop, Vec2 world);
-// What a thing that is tried and gives nothing says: a knock, and a shake unless it is already moving.
-void Rattle(Node& prop);
+// What a thing that is tried and gives nothing says: a knock (or its own sound), and a shake unless it is already
+// moving.
+void Rattle(Node& prop, const std::string& sound = "story/knock");
 
 }  // namespace PropAnswers
 

@@ -46,6 +46,10 @@ class SceneOne1018 final : public SceneObjectBase {
       if (Node* clue = ItemAt(i)) clue->Require<AButton>().onClick.Add(this, [this, i] { TidyUp(kTidies[i]); });
     for (const Touch& touch : kTouches)
       Bg<AButton>(touch.area).SetClickCallback(this, [this, &touch] { Answer(touch); });
+    // Once its cold blast is gone, the air conditioner only beeps.
+    Rattle(Bg("Props/AcUnit"), "Level4018/beep");
+    Rattle(Bg("Props/Mirror"), "story/ting");
+    for (const char* teddy : {"Obj_xiong1", "Obj_xiong2"}) Rattle(Prop(teddy), "story/squeak");
   }
 
   void Answer(const Touch& touch) {

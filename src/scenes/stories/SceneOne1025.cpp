@@ -32,6 +32,7 @@ class SceneOne1025 final : public SceneObjectBase {
       Utils::PlayAudio("Level4025/whistle");
       if (!Tweens::IsTweening(Btnnvhai->GetNode())) PropAnswers::Shake(Btnnvhai->GetNode());
     });
+    Rattle(Bg("Images/Shell"));
     CallLater(&SceneOne1025::PlayAudio, kMusicAfter);
   }
 
