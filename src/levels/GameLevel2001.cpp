@@ -38,6 +38,7 @@ class GameLevel2001 final : public BaseGameMode {
 
   void OnTunnelClick() {
     if (!fishItem) return;
+    std::erase_if(fishList, [](const Ref<Node>& fish) { return !fish; });
     auto& fish = fishList.emplace_back(fishItem->Instantiate(&Require("Fish")))->Require<FishItem>();
     fish.StartMove(Require("TunnelBtn/FishBornPos").Position());
     fish.SetDropListener({this, &GameLevel2001::OnFail});

@@ -63,8 +63,23 @@ TEST_F(PhysicsLevelsTest, ALostFishSaddensTheCatsForAWhileAndAResetClearsTheHarb
   }
 }
 
-// Every fish ever dropped stays in the harbour, so one that kept its place in the simulation would cost each step for
-// good, the more so among many lines.
+// A toy that is played for long drops many fish: those that are gone must not cost each frame for good.
+TEST_F(PhysicsLevelsTest, FishThatAreLostOrEatenLeaveNothingBehind) {
+  Game().OpenLevel(2001);
+  const Node& fish = Game().LevelRoot()->Require("Fish");
+  for (int dropped = 0; dropped < 4; ++dropped) Play("tap TunnelBtn then wait 0.3");
+  Game().Wait(3);
+  EXPECT_EQ(fish.ChildCount(), 0);
+
+  Play("drag (80,100) to (-40,-40) to (-150,-140)");
+  for (int dropped = 0; dropped < 3; ++dropped) Play("tap TunnelBtn then wait 0.3");
+  Game().Wait(3);
+  EXPECT_EQ(Game().LevelRoot()->Require<CatItem>("Ginger").State(), CatState::Win);
+  EXPECT_EQ(fish.ChildCount(), 0);
+}
+
+// Every fish that comes to rest stays in the harbour, so one that kept its place in the simulation would cost each step
+// for good, the more so among many lines.
 TEST_F(PhysicsLevelsTest, FishThatHaveComeToRestLieStillOutOfTheSimulation) {
   const std::pair<const char*, const char*> beds[] = {
       {"a shelf", "drag (-150,60) to (150,60)"},

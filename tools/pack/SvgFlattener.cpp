@@ -93,6 +93,14 @@ XmlElement SvgFlattener::CopyTag(const XmlElement& element, Scope& scope) const 
   ResolvePaint(out, "fill", "fill-opacity", scope);
   ResolvePaint(out, "stroke", "stroke-opacity", scope);
   ResolvePaint(out, "stop-color", "stop-opacity", scope);
+  for (const char* paint : {"fill", "stroke"})
+    if (const std::string* value = out.Find(paint))
+      (paint == std::string_view("fill") ? scope.fill : scope.stroke) = *value;
+  // The rasteriser is never asked for dashes: it reads memory that it never set while it makes some of them.
+  if (const std::string* dashes = element.Find("stroke-dasharray"))
+    scope.dashes = DashPattern::Read(*dashes, element.source);
+  if (const auto offset = NumberOf(element, "stroke-dashoffset")) scope.dashOffset = static_cast<float>(*offset);
+  Erase(out, {"stroke-dasharray", "stroke-dashoffset"});
   return out;
 }
 
@@ -111,6 +119,8 @@ XmlElement SvgFlattener::Copy(const XmlElement& element, Scope scope) {
   if (element.name == "use") return Place(element, scope);
   if (!kKnownElements.contains(element.name)) throw Problem(element.source, "<{}> cannot be drawn", element.name);
   XmlElement out = CopyTag(element, scope);
+  if (scope.dashes && scope.stroke != "none" && !GeometryAttributes(element.name).empty())
+    return Dashed(element, std::move(out), scope);
   if (element.name.ends_with("Gradient")) {
     WriteSharesAsPercentages(out);
     if (const std::string* href = HrefOf(element); href && href->starts_with('#'))
@@ -158,6 +168,26 @@ XmlElement SvgFlattener::PlacePicture(const XmlElement& use, const XmlElement& s
   XmlElement group = CopyTag(tag, scope);
   group.attributes["transform"] = fmt::format("matrix({:g} 0 0 {:g} {:g} {:g})", scale.x, scale.y, shift.x, shift.y);
   CopyChildren(svg, scope, group);
+  return group;
+}
+
+XmlElement SvgFlattener::Dashed(const XmlElement& shape, XmlElement tag, const Scope& scope) {
+  DashPattern pattern = *scope.dashes;
+  pattern.offset = scope.dashOffset;
+  const std::string dashes = DashedPathData(OutlineOf(shape), pattern);
+
+  // The group keeps the paint and the transform, for the fill below and the dashes over it.
+  XmlElement group{.name = "g", .source = shape.source};
+  XmlElement fill{.name = shape.name, .attributes = {{"stroke", "none"}}, .source = shape.source};
+  for (std::string_view name : GeometryAttributes(shape.name))
+    if (const auto value = tag.attributes.find(name); value != tag.attributes.end()) {
+      fill.attributes.emplace(value->first, std::move(value->second));
+      tag.attributes.erase(value);
+    }
+  group.attributes = std::move(tag.attributes);
+  if (scope.fill != "none" && shape.name != "line") group.children.push_back(std::move(fill));
+  if (!dashes.empty())
+    group.children.push_back({.name = "path", .attributes = {{"d", dashes}, {"fill", "none"}}, .source = shape.source});
   return group;
 }
 

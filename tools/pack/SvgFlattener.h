@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/base/Math.h"
+#include "pack/SvgDashes.h"
 #include "pack/Xml.h"
 
 namespace Pack {
@@ -27,6 +28,10 @@ class SvgFlattener {
     std::string idPrefix;
     std::string color;
     double opacity = 1;
+    // The paint as far as it matters to dashes, which the rasteriser is not given.
+    std::string fill = "black", stroke = "none";
+    std::optional<DashPattern> dashes;
+    float dashOffset = 0;
     // The <use> elements that have led here.
     std::vector<const XmlElement*> placing;
   };
@@ -38,6 +43,8 @@ class SvgFlattener {
   XmlElement Copy(const XmlElement& element, Scope scope);
   XmlElement Place(const XmlElement& use, Scope scope);
   XmlElement PlacePicture(const XmlElement& use, const XmlElement& svg, Scope scope);
+  // Draws the stroke of a dashed shape as dashes of its own, over its fill.
+  static XmlElement Dashed(const XmlElement& shape, XmlElement tag, const Scope& scope);
   void ResolvePaint(XmlElement& element, const char* paint, const char* opacity, const Scope& scope) const;
 
   Loader loader_;

@@ -55,6 +55,8 @@ void FishItem::OnFrame() {
   OnStopMove();
   GetNode().SetActive(false);
   onDrop();
+  // Out of sight for good: a toy that is played for long would otherwise keep every fish that it ever lost.
+  GetNode().Destroy();
 }
 
 void FishItem::OnStopMove() {
@@ -67,7 +69,7 @@ void FishItem::OnStopMove() {
 
 void FishItem::OnEat(Vec2 pos) {
   Tweens::Move(GetNode(), pos, 0.3f);
-  Tweens::Scale(GetNode(), 0.f, 0.4f).OnComplete({this, [this] { GetNode().SetActive(false); }});
+  Tweens::Scale(GetNode(), 0.f, 0.4f).OnComplete({this, [this] { GetNode().Destroy(); }});
 }
 
 }  // namespace Tolvan

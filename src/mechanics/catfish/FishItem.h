@@ -5,7 +5,7 @@
 
 namespace Tolvan {
 
-// A slippery fish that falls until it is eaten or lost.
+// A slippery fish that falls until it is eaten or lost, and then is gone.
 class FishItem final : public AComponent {
  public:
   static constexpr char kTemplate[] = "Assets/Adr/Template/UI/DrawLine/FishItem.template";
@@ -15,7 +15,7 @@ class FishItem final : public AComponent {
   Vec2 orgPos{0};
   float gravityScale = 1;
   float mass = 1;
-  // It fell out of the scene.
+  // It fell out of the scene; it is destroyed right after.
   Callback<> onDrop;
 
   void SetDropListener(Callback<> callback) { onDrop = std::move(callback); }

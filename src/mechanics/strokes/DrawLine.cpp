@@ -68,20 +68,24 @@ void DrawLine::OnEndDragCall() {
 // Each point of a step reaches the same length ahead along the step, so together they make one box from the step's
 // start, and so do the steps of a straight stretch. That box is on a node of its own at the start of the stretch: a
 // body of one box where there were dozens on top of each other is the same slide to whatever meets it, at a fraction
-// of the cost of every contact with it. The points are only drawn.
+// of the cost of every contact with it. The points are only drawn, and a straight stretch is drawn from its first
+// point to its last: the points between would bend it by under a canvas unit, and each costs a join every frame.
 void DrawLine::AddSegment(Vec2 start, Vec2 end) {
   const auto points = StrokePoints(start, end, segmentLength);
   if (points.empty()) return;
   const Transform toLine = GetNode().WorldTransform().Inverse();
-  for (Vec2 point : points) lineRenderer->positions.push_back(toLine.Point(point));
-  const Vec2 from = toLine.Point(start), to = toLine.Point(end);
-  const float reach =
-      kBoxLengthPerWorldUnit * glm::distance(start, end) + glm::distance(from, lineRenderer->positions.back());
-  if (!GoesStraightOn(to)) {
+  const Vec2 from = toLine.Point(start), to = toLine.Point(end), last = toLine.Point(points.back());
+  std::vector<Vec2>& drawn = lineRenderer->positions;
+  if (GoesStraightOn(to)) {
+    drawn.resize(straight.firstDrawn + 1);
+  } else {
     Node& segment = segments.emplace_back(Node::Create("Segment", &GetNode()));
     segment.SetLocalPosition(from);
-    straight = {segment, start, {}, 0};
+    straight = {segment, start, {}, 0, drawn.size()};
+    if (points.size() > 1) drawn.push_back(from);
   }
+  drawn.push_back(last);
+  const float reach = kBoxLengthPerWorldUnit * glm::distance(start, end) + glm::distance(from, last);
   straight.ends.push_back(to);
   straight.reach = std::max(straight.reach, glm::distance(straight.from->LocalPosition(), from) + reach);
 

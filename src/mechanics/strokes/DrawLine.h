@@ -41,12 +41,13 @@ class DrawLine final : public Component {
   // The nodes of the boxes, in drawing order.
   std::vector<Ref<Node>> segments;
   // The straight stretch that the last box covers: the node it is on, where it began in the world, the ends of its
-  // steps in the line's units, and how far the box reaches.
+  // steps in the line's units, how far the box reaches, and the drawn point that it starts from.
   struct Straight {
     Ref<Node> from;
     Vec2 start{0};
     std::vector<Vec2> ends;
     float reach = 0;
+    size_t firstDrawn = 0;
   } straight;
   // Draws in the node's own space, so the line follows its body by itself.
   Ref<LineRenderer> lineRenderer;

@@ -11,6 +11,11 @@ using namespace Tolvan;
 
 namespace {
 
+float DistanceToSegment(Vec2 point, Vec2 a, Vec2 b) {
+  const float share = glm::clamp(glm::dot(point - a, b - a) / glm::dot(b - a, b - a), 0.f, 1.f);
+  return glm::distance(point, a + (b - a) * share);
+}
+
 class StrokesTest : public MechanicTest {
  protected:
   // From the middle; the finger stays down.
@@ -123,8 +128,9 @@ TEST_F(StrokesTest, APhysicsLineHardensOnceAndOnlyFromTheLastWholeStroke) {
   EXPECT_FALSE(kept);
 }
 
-// A box for every step would put a fish among dozens of boxes at a time, each a contact to keep up.
-TEST_F(StrokesTest, AStraightStretchIsOneBoxWhateverItsStepsAndTheBoxesHoldUpWhatFallsOnThem) {
+// A box for every step would put a fish among dozens of boxes at a time, each a contact to keep up; and a line that
+// keeps every point of its steps costs more to draw each frame the more of them there are on the screen.
+TEST_F(StrokesTest, AStraightStretchIsOneBoxAndOneStrokeWhateverItsStepsAndTheBoxesHoldUpWhatFallsOnThem) {
   struct Stroke {
     const char* name;
     std::vector<Vec2> points;
@@ -149,6 +155,15 @@ TEST_F(StrokesTest, AStraightStretchIsOneBoxWhateverItsStepsAndTheBoxesHoldUpWha
     Release();
     Node& slide = *slides.back();
     EXPECT_EQ(slide.GetInChildren<BoxCollider>().size(), stroke.boxes) << stroke.name;
+    // Drawn from end to end of each stretch, and on the finger's way.
+    const std::vector<Vec2>& drawn = slide.Require<LineRenderer>().positions;
+    EXPECT_EQ(drawn.size(), 2 * stroke.boxes) << stroke.name;
+    for (Vec2 point : drawn) {
+      float away = glm::distance(point, stroke.points.front());
+      for (size_t i = 1; i < stroke.points.size(); ++i)
+        away = std::min(away, DistanceToSegment(point, stroke.points[i - 1], stroke.points[i]));
+      EXPECT_LT(away, 1) << stroke.name;
+    }
 
     std::vector<Ref<Node>> balls;
     for (Vec2 drop : stroke.drops) {
@@ -175,8 +190,8 @@ TEST_F(StrokesTest, EachStrokeGrowsItsOwnSlideAloneAndDestroyedSlidesHearNothing
   Step();
   Draw({{0, 20}, {0, 87}});
   Release();
-  EXPECT_EQ(slides[0]->Require<LineRenderer>().positions.size(), 3);
-  EXPECT_EQ(slides[1]->Require<LineRenderer>().positions.size(), 5);
+  EXPECT_EQ(slides[0]->Require<LineRenderer>().positions.size(), 2);
+  EXPECT_THAT(slides[1]->Require<LineRenderer>().positions, testing::ElementsAre(IsAt(0, 20), IsAt(0, 73.36f)));
 
   for (const Ref<Node>& slide : slides) slide->Destroy();
   Draw({{20, 0}, {55, 0}});

@@ -129,6 +129,8 @@ TEST_F(PackerTest, RefusesEachMistakeAtItsLineAndPacksTheRest) {
       {"art/bad.svg", svg("<text/>"), "<text>"},
       {"art/bad.svg", svg("<g clip-path='url(#a)'/>"), "clip-path"},
       {"art/bad.svg", svg("<g fill='sunn'/>"), "unknown colour"},
+      {"art/bad.svg", svg("<g stroke-dasharray='4 x'/>"), "stroke-dasharray"},
+      {"art/bad.svg", svg("<path stroke='ink' stroke-dasharray='4' d='M0 0L'/>"), "d: expected a number"},
       {"art/bad.svg", svg("<g>"), "mismatched tag"},
       {"art/bad.svg", svg("<use href='bad.svg'/>"), "places itself"},
       {"art/bad.svg", svg("<use id='a' href='#a'/>"), "places itself"},
