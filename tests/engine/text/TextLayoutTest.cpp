@@ -72,6 +72,20 @@ TEST_F(TextLayoutTest, BreaksJapaneseOnlyBetweenPhrasesAndAtSpaces) {
   for (const auto& [text, ems, lines] : cases) EXPECT_EQ(Wrapped(text, ems), lines) << text << " in " << ems;
 }
 
+TEST_F(TextLayoutTest, BreaksChineseOnlyBetweenPhrasesAndAfterPunctuation) {
+  struct Case {
+    const char* text;
+    float ems;
+    const char* lines;
+  } cases[] = {
+      // Two even lines would split 鏡子.
+      {"快/看/鏡子/裡面", 3, "快看|鏡子|裡面"},
+      {"小熊/準備/好了嗎？", 6, "小熊準備|好了嗎？"},
+      {"原來是/小狸貓/吃了/點心，/還用/葉子/付錢。", 7, "原來是小狸貓|吃了點心，|還用葉子付錢。"},
+  };
+  for (const auto& [text, ems, lines] : cases) EXPECT_EQ(Wrapped(text, ems), lines) << text << " in " << ems;
+}
+
 TEST_F(TextLayoutTest, SplitsAJapanesePhraseOnlyWhereItIsLongerThanALine) {
   TextLayout layout(RichText::Plain("子トナカイを\u200b助けた"), Typeface::At(Typeface::IndexOf("jp")));
   layout.Wrap(4);
