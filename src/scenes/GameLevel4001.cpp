@@ -4,6 +4,7 @@
 #include "core/audio/AudioManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
@@ -41,6 +42,8 @@ void GameLevel4001::InitEvent() {
   Obj_progress = Require("Obj_progress");
   SceneTrans = Require("Obj_scene");
   Obj_mask = Require("Obj_mask");
+  // The intro's curtain stays over the answer's blinking frames, which it follows in the tree.
+  Obj_mask->GetOrAdd<Canvas>().sortingOrder = KuangItem::kLayer;
   Obj_tarpos = Require("Obj_tarpos");
   sl_progress = Require("sl_progress");
   Txt_destion = Obj_mask->Require<Label>("Txt_des");

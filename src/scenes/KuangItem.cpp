@@ -22,7 +22,7 @@ void KuangItem::PlayTipsAni() {
   ring.SetActive(true);
   frame->catchesHits = false;
   if (!lift) lift = ring.Add<Canvas>();
-  lift->sortingOrder = 1;
+  lift->sortingOrder = kLayer;
   StopPlay();  // A window asks again each time it opens.
   Settle(*frame);
   ring.scale = Vec2{kLandFrom};

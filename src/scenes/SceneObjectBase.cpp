@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Space.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
 #include "mechanics/Buttons.h"
@@ -66,9 +67,12 @@ void SceneObjectBase::Init() {
   Obj_text = Require("Obj_text");
   Txt_dialog = Obj_text->Require<Label>("Txt_dialog");
   if (auto* target = Find<Image>("Obj_target")) target->catchesHits = false;
-  // These lie over any close-up that the scene's template has added.
+  // These lie over any close-up that the scene's template has added, and over the answer's blinking frames.
   for (const char* name : {"Obj_text", "Obj_target", "Obj_par", "Puff", "Glance"})
-    if (Node* node = Find(name)) node->SetAsLastSibling();
+    if (Node* node = Find(name)) {
+      node->SetAsLastSibling();
+      node->GetOrAdd<Canvas>().sortingOrder = KuangItem::kLayer;
+    }
   AnswerEveryTouch();
 }
 

@@ -1,4 +1,5 @@
 #include "StoryTest.h"
+#include "engine/ui/DrawOrder.h"
 #include "scenes/KuangItem.h"
 #include "scenes/SceneWindow.h"
 
@@ -109,6 +110,21 @@ TEST_F(SceneTest, HintsBeatOnWhatIsLeftAndAFindLeavesItsFrameAtRest) {
   Wait(1.2f);
   EXPECT_EQ(frame.color.a, 1);
   EXPECT_EQ(frame.GetNode().scale, Vec2{1});
+}
+
+TEST_F(SceneTest, TheLinesAndTheIntroAreDrawnOverTheHintFrames) {
+  Open({Plain("A", Clues(2))});
+  AskForAnswer();
+  Click(Item("A", 0));
+  const auto steps = DrawOrder();
+  const auto place = [&](const Node& node) {
+    const auto step = std::ranges::find(steps, &node, &DrawStep::node);
+    EXPECT_NE(step, steps.end()) << node.Describe() << " is not drawn";
+    return step - steps.begin();
+  };
+  const auto frame = place(Item("A", 1).Require("kuang"));
+  EXPECT_GT(place(At("A/Obj_text/Txt_dialog")), frame);
+  EXPECT_GT(place(level->GetNode().Require("Obj_mask")), frame);
 }
 
 // The intro holds the screen for its clip and a second more; its bar shows how much of that is left.
