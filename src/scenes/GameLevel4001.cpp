@@ -51,8 +51,12 @@ void GameLevel4001::InitEvent() {
   if (!music.empty()) CallLater([this] { PlayStoryMusic(music); }, kMusicDelay);
 
   for (Node* node : SceneTrans->Children()) {
-    if (node->SiblingIndex() > 0) SetWaiting(*node, true);
-    if (auto* scene = node->Get<SceneObjectBase>()) scene->Init();
+    const bool waiting = node->SiblingIndex() > 0;
+    if (waiting) SetWaiting(*node, true);
+    if (auto* scene = node->Get<SceneObjectBase>()) {
+      scene->Init();
+      scene->KeepBesideThePictureOverHints(!waiting);
+    }
   }
   SpreadMarks();
   RefreshProgress();
@@ -91,6 +95,7 @@ void GameLevel4001::SwitchScene() {
   RunRoutine(PlayMaskAni());
   Node& next = SceneTrans->Child(curSceneIndex);
   SetWaiting(next, false);
+  if (auto* scene = next.Get<SceneObjectBase>()) scene->KeepBesideThePictureOverHints(true);
   next.SetActive(true);
   SceneTrans->Child(curSceneIndex - 1).SetActive(false);
   RefreshItemGrid();

@@ -67,12 +67,9 @@ void SceneObjectBase::Init() {
   Obj_text = Require("Obj_text");
   Txt_dialog = Obj_text->Require<Label>("Txt_dialog");
   if (auto* target = Find<Image>("Obj_target")) target->catchesHits = false;
-  // These lie over any close-up that the scene's template has added, and over the answer's blinking frames.
+  // These lie over any close-up that the scene's template has added.
   for (const char* name : {"Obj_text", "Obj_target", "Obj_par", "Puff", "Glance"})
-    if (Node* node = Find(name)) {
-      node->SetAsLastSibling();
-      node->GetOrAdd<Canvas>().sortingOrder = KuangItem::kLayer;
-    }
+    if (Node* node = Find(name)) node->SetAsLastSibling();
   AnswerEveryTouch();
 }
 
@@ -183,6 +180,18 @@ Node* SceneObjectBase::ChildAt(const Node& parent, size_t index) {
   if (index < static_cast<size_t>(parent.ChildCount())) return &parent.Child(static_cast<int>(index));
   Log::Error("{} has no child {}", parent.Describe(), index);
   return nullptr;
+}
+
+void SceneObjectBase::KeepOverHints(Node& node, bool kept) {
+  auto& layer = node.GetOrAdd<Canvas>();
+  layer.sortingOrder = KuangItem::kLayer;
+  layer.SetEnabled(kept);
+}
+
+void SceneObjectBase::KeepBesideThePictureOverHints(bool kept) {
+  const Node* view = &Require(kPicture.substr(0, kPicture.find('/')));
+  for (Node* node : GetNode().Children())
+    if (node != view) KeepOverHints(*node, kept);
 }
 
 void SceneObjectBase::SetTappable(Node& button, bool tappable) {

@@ -32,6 +32,10 @@ class SceneObjectBase : public AComponent {
 
   // Called once by the level, before this component's InitEvent. An override calls this first.
   virtual void Init();
+  // The close-ups, the line box and all else beside the picture lie over the answer's blinking frames, as they lie over
+  // the picture, so that no frame hides their words. Only while the scene is on: the layer would take them out of the
+  // mask that hides a scene waiting for its turn.
+  void KeepBesideThePictureOverHints(bool kept);
   // A find; a second one of the same node is ignored.
   virtual void ClickClueItem(Node& item);
   // The scene has become the current one, and stops being it.
@@ -74,6 +78,9 @@ class SceneObjectBase : public AComponent {
   static void Conceal(Node& item) { Reveal(item, false); }
   // For a button that stays in sight: whether it answers taps, or lets them through.
   static void SetTappable(Node& button, bool tappable);
+  // Draws `node` over the answer's blinking frames, which lie over the picture: for what the story writes on the
+  // picture, such as a speech bubble. What lies beside the picture in the scene already is, while the scene is on.
+  static void KeepOverHints(Node& node, bool kept = true);
   // For a button prop that has nothing to give: a tap knocks on it and shakes it, so that the tap is seen to land.
   void Rattle(Node& prop);
   // Stops all other effects first.
