@@ -19,11 +19,16 @@ class GameLevel1006 final : public BaseGameMode {
     startRuleWidth = rule->Size().x;
     WireButtons(Require("Items"), {this, &GameLevel1006::OnClickThis});
     dragItem = frogDrag->Add<DragItemX>();
+    dragItem->SetPointDownListener({this, [this] { pulling = false; }});
     dragItem->SetOnDragListener({this, &GameLevel1006::UpdateRuleLength});
     dragItem->SetOnEndDragListener({this, [this] { isDrag = false; }});
   }
 
-  void UpdateRuleLength() {
+  void UpdateRuleLength(const PointerEvent& event) {
+    // The tongue is pulled, not swiped: the way the finger went before the drag began counts too, so it keeps up.
+    if (!std::exchange(pulling, true))
+      dragItem->dataValue.x =
+          std::max(0.f, dragItem->dataValue.x + (event.position - event.pressPosition - event.delta).x);
     // A flick must not carry the tongue further than it would shoot.
     const float dx = std::min(dragItem->dataValue.x, kFullTongue + kGrowthPerFrame - startWidth);
     if (isOk || dx <= 0 || tongue->Size().x >= kFullTongue) return;
@@ -64,7 +69,7 @@ class GameLevel1006 final : public BaseGameMode {
   Ref<Label> length;
   Ref<DragItemX> dragItem;
   float startWidth = 0, startRuleWidth = 0;
-  bool isDrag = false, isOk = false;
+  bool isDrag = false, isOk = false, pulling = false;
 };
 REGISTER_COMPONENT(GameLevel1006);
 

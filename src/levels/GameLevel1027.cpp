@@ -10,7 +10,8 @@ class GameLevel1027 final : public BaseGameMode {
     WireButtons(Require("Items"), {this, [this](Node& item) { ShowWrongAt(item); }});
     // What lies about can be picked up and tried on him, and is just as wrong.
     for (auto path : {"Items/Banana", "Items/Plunger", "Items/Crab", "Items/Parrot"}) drop.Watch(Require(path));
-    drop.Onto(Require("Items/role"), [this](Node& item) { ShowWrongAt(item); });
+    for (auto path : {"Items/role", "Items/role/Rig/Body/ArmR/Cuff"})
+      drop.Onto(Require(path), [this](Node& item) { ShowWrongAt(item); });
     wenhao = Require("title/wenhao");
     LoosenWord(*wenhao).onEndDragCB = {this, &GameLevel1027::OnDragEnd};
   }

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "levels/Level.h"
+#include "mechanics/PropAnswers.h"
 #include "mechanics/drag/FollowDrags.h"
 #include "mechanics/drag/SwipeDrags.h"
 #include "mechanics/drag/TriggerComponent.h"
@@ -19,13 +20,24 @@ class GameLevel1031 final : public BaseGameMode {
     WireBoard();
   }
 
-  // Each long press on the pole allows one sideways drag.
+  // Each long press on the pole allows one sideways drag. The clamp on it looks as if it set the height: a quick tap,
+  // or a pull before the hold, only rattles it.
   void WirePole() {
-    jiazi->Require("gan").Add<LongPressButton>().SetClickCallback(this, [this] { isLongPress = true; });
+    auto& hold = jiazi->Require("gan").Add<LongPressButton>();
+    hold.SetClickCallback(this, [this] { isLongPress = true; });
+    hold.onClick.Add(this, [this, hold = Ref(hold)] {
+      if (!hold->my_longPressTrigger) RattleClamp();
+    });
     auto& slide = jiazi->Add<DragItemPosXDontBack>();
     slide.SetCondition({this, [this] { return isLongPress; }}, -2, 2.5f);
-    slide.onEndDragCB = {this, [this] { isLongPress = false; }};
+    slide.onEndDragCB = {this, [this](const PointerEvent& event) {
+                           if (!isLongPress && event.pressed && event.pressed->IsWithin(jiazi->Require("gan")))
+                             RattleClamp();
+                           isLongPress = false;
+                         }};
   }
+
+  void RattleClamp() { PropAnswers::Rattle(jiazi->Require("gan/Base")); }
 
   void WireBoard() {
     dragItemTop = jiazi->Add<DragItemTopOrBottom>();

@@ -47,12 +47,12 @@ class GameLevel1034 final : public BaseGameMode {
   void OnFrame() override {
     BaseGameMode::OnFrame();
     if (!isGo) return;
-    time += kFrameTime;
-    if (time >= 1) {
-      time = 0;
+    time.Tick();
+    if (time.HasReached(1)) {
+      time.Reset();
       isGo = false;
     }
-    gouzi->SetSize({gouzi->Size().x, std::lerp(gouzi->Size().y, targetY, time)});
+    gouzi->SetSize({gouzi->Size().x, std::lerp(gouzi->Size().y, targetY, time.Seconds())});
   }
 
   void TurnClaws(float degrees) {
@@ -106,9 +106,10 @@ class GameLevel1034 final : public BaseGameMode {
 
   Ref<Node> zhuazi, gouzi, claw;
   RoutineId miss = RoutineId::None;
-  // The hook's height is on its way to `targetY`, and has been for `time` seconds.
+  // The hook's height is on its way to `targetY`, and has been for `time`.
   bool isGo = false;
-  float targetY = 0, time = 0;
+  float targetY = 0;
+  FrameClock time;
   bool isPlay = false;
 };
 REGISTER_COMPONENT(GameLevel1034);

@@ -30,7 +30,7 @@ class GameLevel1037 final : public BaseGameMode {
     if (IsWon()) return;
     mask->SetActive(false);
     xiayu->SetActive(true);
-    time = 0;
+    time.Reset();
   }
 
   void OnFrame() override {
@@ -39,8 +39,8 @@ class GameLevel1037 final : public BaseGameMode {
     const float x = mask->anchoredPosition.x;
     const bool sheltered = x >= Require("pos1").anchoredPosition.x && x <= Require("pos2").anchoredPosition.x;
     xiayu->SetActive(!sheltered);
-    time = sheltered ? time + kFrameTime : 0;
-    if (time >= 2 && Win()) Success();
+    sheltered ? time.Tick() : time.Reset();
+    if (time.HasReached(2) && Win()) Success();
   }
 
   void Success() {
@@ -52,8 +52,8 @@ class GameLevel1037 final : public BaseGameMode {
   Ref<Node> mask, xiayu;
   Ref<PressBtnTwo> preBtn;
   FrameCycle drizzle;
-  // Seconds for which the puppy has been sheltered.
-  float time = 0;
+  // For how long the puppy has been sheltered.
+  FrameClock time;
 };
 REGISTER_COMPONENT(GameLevel1037);
 

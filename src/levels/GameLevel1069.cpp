@@ -3,8 +3,8 @@
 
 namespace Tolvan {
 
-// The television is unplugged: roll it aside with a brisk swipe and plug it in at the socket behind it, by a tap on the
-// socket or by carrying the plug there. The remote cannot help a set without power.
+// The television is unplugged: plug it in at the socket beside it, by a tap on the socket or by carrying the plug
+// there. A brisk swipe rolls the set aside, clear of the socket. The remote cannot help a set without power.
 class GameLevel1069 final : public BaseGameMode {
   static constexpr float kSwipe = 30;
   static constexpr float kRolledX = 104;
@@ -39,9 +39,9 @@ class GameLevel1069 final : public BaseGameMode {
     plug->Add<DragItem>().onEndDragCB = {this, &GameLevel1069::OnPlugDropped};
   }
 
-  // The plug goes in only once the set has rolled aside and the socket shows; anywhere else it slides back.
+  // The plug goes in at the socket; anywhere else it slides back.
   void OnPlugDropped() {
-    if (!rolled || glm::distance(plug->Position(), chazuo->Position()) > kPlugReach) return;
+    if (glm::distance(plug->Position(), chazuo->Position()) > kPlugReach) return;
     ClickChaZuo();
   }
 
@@ -59,6 +59,7 @@ class GameLevel1069 final : public BaseGameMode {
 
   void ClickChaZuo() {
     xian1->SetActive(true);
+    ShowOnlyChild(*xian1, rolled ? 0 : 1);
     xian2->SetActive(false);
     SkeletonXianShiQi->GetNode().SetActive(true);
     SkeletonXianShiQi->Play("animation").OnComplete({this, &GameLevel1069::SetIsFinish});
@@ -69,6 +70,8 @@ class GameLevel1069 final : public BaseGameMode {
   void SetIsFinish() {
     if (!Win()) return;
     xianshiqi1->SetActive(false);
+    // The set comes on where it stands, rolled aside or not.
+    xianshiqi2->anchoredPosition.x = xianshiqi1->anchoredPosition.x;
     xianshiqi2->SetActive(true);
     SkeletonMeinu->Play("animation", true);
     Require<SkeletonView>("Grandma").Play("cheer", true);

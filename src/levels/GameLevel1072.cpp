@@ -23,10 +23,10 @@ class GameLevel1072 final : public BaseGameMode {
   void OnFrame() override {
     BaseGameMode::OnFrame();
     if (curState < 1 || curState > 3 || !isPress) return;
-    time += kFrameTime;
-    if (time < 1) return;
+    time.Tick();
+    if (!time.HasReached(1)) return;
     ++curState;
-    time = 0;
+    time.Reset();
     SwitchState();
   }
 
@@ -61,7 +61,7 @@ class GameLevel1072 final : public BaseGameMode {
   std::array<Ref<Node>, 4> states;
   Ref<LongPressButton> longPressBtn;
   int curState = 0;
-  float time = 0;
+  FrameClock time;
   bool isPress = false;
   DropWindow drop{this};
 };

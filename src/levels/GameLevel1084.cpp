@@ -1,4 +1,5 @@
 #include "levels/Level.h"
+#include "mechanics/PropAnswers.h"
 
 namespace Tolvan {
 
@@ -15,6 +16,11 @@ class GameLevel1084 final : public BaseGameMode {
     for (Node* item : ItemRoot->Children())
       if (item->Get<AButton>()) drop.Watch(*item);
     drop.Onto(*Obj_bg, [this](Node& item) { ShowWrongAt(item); });
+    // Tapped, the radio plays a few bars; the flower does not care.
+    Require<AButton>("Items/Radio").onClick.Add(this, [this] {
+      Utils::PlayAudio("Level1084/tune");
+      PropAnswers::Shake(Require("Items/Radio"));
+    });
   }
 
   // Only the bee's own release counts; outside the flower it just hovers where it was let go.

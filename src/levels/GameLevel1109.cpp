@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "levels/Level.h"
 #include "mechanics/drag/TriggerComponent.h"
+#include "mechanics/movers/Followers.h"
 
 namespace Tolvan {
 
@@ -26,6 +27,8 @@ class GameLevel1109 final : public BaseGameMode {
       triItem->triggerStayCb = {this, &GameLevel1109::TriggerStayItem};
     }
     Obj_mianbao2 = Require("Items/Obj_mianbao2");
+    heelRide = Obj_mianbao->Add<UIFollowMove>();
+    heelRide->SetTarget(Obj_mianbao3);
   }
 
   void OpenWindow() {
@@ -72,9 +75,11 @@ class GameLevel1109 final : public BaseGameMode {
     Obj_mianbao3->SetActive(true);
   }
 
-  // The rest of the loaf stays on the board where it was cut; only the slice is carried.
+  // The rest of the loaf rides along with the slice, and is put down on the worktop once the slice is let go.
   void ReleaseSlice() {
     isStart = true;
+    heelRide->SetEnabled(false);
+    Obj_mianbao->anchoredPosition = {7, -50};
     CallLater(&GameLevel1109::StopCheck, 0.02f);
   }
 
@@ -106,6 +111,7 @@ class GameLevel1109 final : public BaseGameMode {
   Ref<SkeletonView> SkeletonMianbao;
   std::string Itemname;
   Ref<DragItemToPosition> sliceDrag;
+  Ref<UIFollowMove> heelRide;
 };
 REGISTER_COMPONENT(GameLevel1109);
 

@@ -1,4 +1,5 @@
 #include "levels/Level.h"
+#include "mechanics/PropAnswers.h"
 #include "mechanics/movers/Followers.h"
 
 namespace Tolvan {
@@ -18,6 +19,12 @@ class GameLevel1116 final : public BaseGameMode {
     Obj_youshou = Require("bg/Obj_gan/Obj_youshou");
     Obj_youtui = Require("bg/Obj_gan/Obj_youtui");
     drop.Onto(*Obj_role1, [this](Node& item) { TriggerStay(item); });
+    // The girl's seat once she is off, and the boy's end, take nothing: the beam only rattles.
+    drop.Onto(Require("bg/Obj_gan/Seat1"), [this](Node& item) {
+      if (Obj_role1->IsActive()) return TriggerStay(item);
+      PropAnswers::Rattle(*Obj_gan);
+    });
+    drop.Onto(Require("bg/Obj_gan/Seat2"), [this](Node& /*item*/) { PropAnswers::Rattle(*Obj_gan); });
     items = WireButtons(*ItemRoot, {});
 
     followers = {Follow(*Obj_zuotui, *Obj_role1), Follow(*Obj_youshou, *Obj_role1), Follow(*Obj_youtui, *Obj_role2)};
@@ -88,7 +95,8 @@ class GameLevel1116 final : public BaseGameMode {
 
   // Only the bag and the helmet weigh anything here; anything else is let be.
   void TriggerStay(Node& item) {
-    if (isPlay || isDrag2) return;
+    if (isPlay) return;
+    if (isDrag2) return PropAnswers::Rattle(*Obj_gan);
     const bool bag = item.name == "bao";
     if (!bag && item.name != "toukui") return;
     item.SetActive(false);

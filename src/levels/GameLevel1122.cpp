@@ -54,8 +54,8 @@ class GameLevel1122 final : public BaseGameMode {
     if (!isStart) return;
     rg->velocity = {kSpeed, rg->velocity.y};
     const Vec2 pos = rg->GetNode().anchoredPosition;
-    time += kFrameTime;
-    if (pos.y <= kFallY || time > kTimeLimit) {
+    time.Tick();
+    if (pos.y <= kFallY || time.HasPassed(kTimeLimit)) {
       ShowWrong();
       Utils::PlayAudio("Level1122/oops");
       ResetRun();
@@ -81,7 +81,7 @@ class GameLevel1122 final : public BaseGameMode {
     // Or the fall would carry on into the next run.
     rg->velocity = {0, 0};
     DestroyLines();
-    time = 0;
+    time.Reset();
     isStart = false;
   }
 
@@ -102,7 +102,7 @@ class GameLevel1122 final : public BaseGameMode {
   Ref<Node> lineObj;
   std::vector<Ref<Node>> lines;
   bool isStart = false;
-  float time = 0;
+  FrameClock time;
 };
 REGISTER_COMPONENT(GameLevel1122);
 

@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "levels/Level.h"
+#include "mechanics/PropAnswers.h"
 #include "mechanics/drag/FollowDrags.h"
 
 namespace Tolvan {
@@ -25,8 +28,13 @@ class GameLevel1142 final : public BaseGameMode {
 
   static void Clamp(float& value, float least, float most) { value = std::clamp(value, least, most); }
 
-  void EndIceDrag() {
-    if (Obj_bing->anchoredPosition.y > 10) return;
+  // Only down does anything; the ice pushed sideways knocks and rocks where it floats.
+  void EndIceDrag(const PointerEvent& event) {
+    if (Obj_bing->anchoredPosition.y > 10) {
+      const Vec2 way = event.position - event.pressPosition;
+      if (std::abs(way.x) > std::abs(way.y)) PropAnswers::Rattle(*Obj_bing);
+      return;
+    }
     Tweens::LocalMoveY(*Obj_bing, -120, 0.3f);
     iceDrag->SetEnabled(false);
     isMoveIce = true;

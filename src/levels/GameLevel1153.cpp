@@ -1,3 +1,4 @@
+#include "engine/animation/ClipAnimation.h"
 #include "engine/physics/Collider.h"
 #include "levels/Level.h"
 #include "mechanics/drag/TriggerComponent.h"
@@ -46,6 +47,7 @@ class GameLevel1153 final : public BaseGameMode {
 
   void Finish() {
     if (!Win()) return;
+    Require<ClipAnimation>().Play();
     Utils::PlayAudio("Level1153/win");
     CallLater(&GameLevel1153::Success, 1);
   }

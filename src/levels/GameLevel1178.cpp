@@ -112,16 +112,15 @@ class GameLevel1178 final : public BaseGameMode {
       if (!Served(*food)) food->Require<UIFollowMove>().SetEnabled(true);
   }
 
-  // The treats still on the plate stay on it, small beside the friends' own.
+  // Every treat still under "Items", served or not, is set out small at its place on the table.
   void ServePlate() {
     Obj_panzi->scale = Vec2{0.4f};
     Log::Debug("{} treats", ItemRoot->ChildCount());
     for (Node* food : ItemRoot->Children()) {
       food->Require<Animator>().SetEnabled(false);
       food->Require<UIFollowMove>().SetEnabled(false);
-      if (Served(*food)) continue;
       food->scale = Vec2{0.6f};
-      food->SetPosition(Obj_panzi->Position() + Vec2{0, 0.12f});
+      food->anchoredPosition = {193, 328};
     }
     if (!Win()) return;
     for (Node* role : Obj_roles->Children()) role->Require<SkeletonView>("Kid").Play("cheer", true);

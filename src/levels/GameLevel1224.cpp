@@ -13,19 +13,19 @@ class GameLevel1224 final : public GadgetLevel {
 
   void Aim() {
     isStart = DragItem::IsInArea(*Obj_finder, -9, 61, 7, 41);
-    if (!isStart) time = kHold;
+    if (!isStart) time.Reset();
   }
 
   void OnUpdate() override {
     if (!isStart) return;
-    time -= kFrameTime;
-    if (time <= 0) Solve(0.5f);
+    time.Tick();
+    if (time.HasReached(kHold)) Solve(0.5f);
   }
 
   Ref<Node> Obj_finder;
-  // The mouse is in the middle of the lens, and has to stay there this much longer.
+  // The mouse is in the middle of the lens, and has been for `time`; it has to stay there for kHold.
   bool isStart = false;
-  float time = kHold;
+  FrameClock time;
 };
 REGISTER_COMPONENT(GameLevel1224);
 

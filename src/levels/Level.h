@@ -3,6 +3,7 @@
 // What nearly every level uses.
 #include "core/Utils.h"
 #include "core/flow/BaseGameMode.h"
+#include "core/timers/FrameClock.h"
 #include "engine/animation/SkeletonView.h"
 #include "engine/animation/Tween.h"
 #include "engine/ui/Image.h"

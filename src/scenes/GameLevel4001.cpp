@@ -136,6 +136,9 @@ Routine GameLevel4001::PlayMaskAni() {
   const Ref<SceneObjectBase> scene = CurrentScene();
   Obj_mask->SetActive(static_cast<bool>(scene));
   if (!scene) co_return;
+  Tweens::Kill(*Obj_mask);
+  Obj_mask->opacity = 1;
+  Obj_mask->Require<Image>().catchesHits = true;
 
   if (const auto clip = SceneObjectBase::CheckAudio(scene->audioClip ? scene->audioClip : introClip)) {
     Utils::PlayAudioOnTemplate(clip);
@@ -155,13 +158,15 @@ Routine GameLevel4001::PlayMaskAni() {
   }
   co_await Seconds(hold);
 
-  const Ref<Image> curtain = Obj_mask->Require<Image>();
-  Tweens::Fade(*curtain, 0, 0.5f);
-  Tweens::Fade(*Txt_destion, 0, 0.5f);
+  // The room shows through from the first frame of the lift, so from then on it takes the taps, and the card fades as
+  // one, bar and all.
+  Obj_mask->Require<Image>().catchesHits = false;
+  Tweens::Fade(*Obj_mask, 0, 0.5f);
   co_await Seconds(0.5f);
 
   Obj_mask->SetActive(false);
-  Txt_destion->color.a = curtain->color.a = 1;
+  Obj_mask->opacity = 1;
+  Obj_mask->Require<Image>().catchesHits = true;
 }
 
 void GameLevel4001::OnShowAnswer() {

@@ -144,10 +144,14 @@ void SceneObjectBase::ExcuteOtherEvent() { Subscribe(EventId_OpenDesText, &Scene
 
 void SceneObjectBase::DestoryScene() { Unsubscribe(*this); }
 
-void SceneObjectBase::OpenDes(clueItem& clue) {
+void SceneObjectBase::OpenDes(clueItem& clue) { SayAll(clue.dialogueGroup); }
+
+void SceneObjectBase::Say(std::string line) { SayAll({std::move(line)}); }
+
+void SceneObjectBase::SayAll(std::vector<std::string> lines) {
   if (!GetNode().IsActive()) return;
   StopRoutine(DiaCor);
-  DiaCor = RunRoutine(PlayDia(clue.dialogueGroup));
+  DiaCor = RunRoutine(PlayDia(std::move(lines)));
 }
 
 Routine SceneObjectBase::PlayDia(std::vector<std::string> lines) {
@@ -199,11 +203,9 @@ void SceneObjectBase::SetTappable(Node& button, bool tappable) {
   button.Require<Image>().catchesHits = tappable;
 }
 
-void SceneObjectBase::Rattle(Node& prop) {
-  prop.Require<AButton>().SetClickCallback(this, [prop = Ref<Node>(prop)] {
-    Utils::PlayAudio("story/knock");
-    if (!Tweens::IsTweening(*prop)) SceneTouches::Shake(*prop);
-  });
+void SceneObjectBase::Rattle(Node& prop, std::string sound) {
+  prop.Require<AButton>().SetClickCallback(
+      this, [prop = Ref<Node>(prop), sound = std::move(sound)] { PropAnswers::Rattle(*prop, sound); });
 }
 
 void SceneObjectBase::PlayAudio(std::shared_ptr<AudioClip> clip) {

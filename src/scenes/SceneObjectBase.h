@@ -81,8 +81,11 @@ class SceneObjectBase : public AComponent {
   // Draws `node` over the answer's blinking frames, which lie over the picture: for what the story writes on the
   // picture, such as a speech bubble. What lies beside the picture in the scene already is, while the scene is on.
   static void KeepOverHints(Node& node, bool kept = true);
-  // For a button prop that has nothing to give: a tap knocks on it and shakes it, so that the tap is seen to land.
-  void Rattle(Node& prop);
+  // For a button prop that has nothing to give: a tap knocks on it (or plays its own sound) and shakes it, so that the
+  // tap is seen to land.
+  void Rattle(Node& prop, std::string sound = "story/knock");
+  // Shows a line of the story (a key of the string table) where the finds' lines show, in place of any before it.
+  void Say(std::string line);
   // Stops all other effects first.
   static void PlayAudio(std::shared_ptr<AudioClip> clip);
   // Loops the clip of that name below "Audio/" in place of the music so far.
@@ -105,6 +108,7 @@ class SceneObjectBase : public AComponent {
   void Collect(clueItem& clue);
   void ChangeScene();
   void OpenDes(clueItem& clue);
+  void SayAll(std::vector<std::string> lines);
   Routine PlayDia(std::vector<std::string> lines);
 
   Ref<Node> Obj_tarpos, Obj_text;

@@ -1,11 +1,6 @@
 #include "scenes/SceneTouches.h"
 
-#include <cmath>
-#include <memory>
-#include <numbers>
-
 #include "core/Utils.h"
-#include "engine/animation/Animator.h"
 #include "engine/animation/ClipAnimation.h"
 #include "engine/animation/Tween.h"
 #include "engine/base/Space.h"
@@ -20,17 +15,6 @@ namespace {
 
 // What a finger covers: a place smaller than this is answered as if it were this large.
 constexpr float kFinger = 88;
-constexpr float kWiggleSeconds = 0.5f, kWiggleDegrees = 12, kShakeUnits = 10, kWiggleSwings = 3, kLeanPushes = 2,
-                kLeanUnits = 18;
-
-// Both run from 0 to 0 over a share of 0 to 1.
-float DyingSwings(float share) { return (1 - share) * std::sin(share * kWiggleSwings * 2 * std::numbers::pi_v<float>); }
-float Pushes(float share) {
-  return (1 - share / 2) * std::abs(std::sin(share * kLeanPushes * std::numbers::pi_v<float>));
-}
-
-void Sideways(Node& node, float units) { node.anchoredPosition.x += units; }
-
 // What a close-up's dimmer covers at least.
 constexpr Vec2 kPictureSize{750, 712};
 
@@ -112,11 +96,11 @@ void SceneTouches::Nudge(DragNudge& prop) {
   Utils::PlayAudio("story/nudge");
   Node* picture = prop.Looks();
   if (!picture || Tweens::IsTweening(*picture)) return;
-  if (prop.lean != 0) return Lean(*picture, prop.lean);
-  if (prop.place.empty()) return Shake(*picture);
-  Swing(*picture);
+  if (prop.lean != 0) return PropAnswers::Lean(*picture, prop.lean);
+  if (prop.place.empty()) return PropAnswers::Shake(*picture);
+  PropAnswers::Swing(*picture);
   if (const Node* place = Place(prop)) {
-    HopToward(*picture, place->WorldBounds().Centre());
+    PropAnswers::HopToward(*picture, place->WorldBounds().Centre());
     Glance(place->WorldBounds().Centre());
   }
 }
@@ -127,50 +111,6 @@ void SceneTouches::Puff(Vec2 world) {
   Utils::PlayAudio("story/nothing");
   Replay(*puff, world);
 }
-
-// Along the curve. Only the change of each step is applied, so a finger that takes the prop meanwhile keeps it
-// where it is; the prop's own idle loop waits.
-void SceneTouches::Wobble(Node& prop, float amplitude, float (*curve)(float), void (*apply)(Node&, float)) {
-  auto* idle = prop.Get<Animator>();
-  const bool idles = idle && idle->IsEnabled();
-  if (idles) idle->SetEnabled(false);
-  const Ref<Node> node = prop;
-  auto applied = std::make_shared<float>(0);
-  const auto step = [node, amplitude, curve, apply, applied](float share) {
-    const float offset = amplitude * curve(share);
-    apply(*node, offset - std::exchange(*applied, offset));
-  };
-  const auto settle = [node, apply, applied, idles] {
-    apply(*node, -std::exchange(*applied, 0.f));
-    if (auto* loop = idles ? node->Get<Animator>() : nullptr) loop->SetEnabled(true);
-  };
-  Tweens::Value(prop, 0, 1, kWiggleSeconds, step).Ease(Ease::Linear).OnComplete({&prop, settle});
-}
-
-// A hop toward that point and back, as one applies only the change of each step.
-void SceneTouches::HopToward(Node& prop, Vec2 world) {
-  const Node* parent = prop.Parent();
-  if (!parent) return;
-  const Vec2 way = parent->WorldToLocal(world) - parent->WorldToLocal(prop.WorldBounds().Centre());
-  if (glm::length(way) < 1) return;
-  const Vec2 hop = glm::normalize(way) * kLeanUnits;
-  const Ref<Node> node = prop;
-  auto applied = std::make_shared<float>(0);
-  const auto step = [node, hop, applied](float share) {
-    const float out = std::sin(share * std::numbers::pi_v<float>);
-    node->anchoredPosition += hop * (out - std::exchange(*applied, out));
-  };
-  const auto settle = [node, hop, applied] { node->anchoredPosition -= hop * std::exchange(*applied, 0.f); };
-  Tweens::Value(prop, 0, 1, kWiggleSeconds, step).Ease(Ease::Linear).OnComplete({&prop, settle});
-}
-
-void SceneTouches::Swing(Node& prop) {
-  Wobble(prop, kWiggleDegrees, DyingSwings, [](Node& node, float degrees) { node.angle += degrees; });
-}
-
-void SceneTouches::Shake(Node& prop) { Wobble(prop, kShakeUnits, DyingSwings, Sideways); }
-
-void SceneTouches::Lean(Node& prop, float units) { Wobble(prop, units, Pushes, Sideways); }
 
 bool IsCloseUpDimmer(const Node& button, const Node& scene) {
   const Node* view = scene.Find("view");

@@ -4,6 +4,7 @@
 
 #include "core/Prelude.h"
 #include "engine/input/PointerHandlers.h"
+#include "mechanics/PropAnswers.h"
 
 namespace Tolvan {
 
@@ -39,17 +40,11 @@ class SceneTouches final : public Component, public ClickHandler {
   void Puff(Vec2 world);
   // Lights a place for a moment, to draw the eye there.
   void Glance(Vec2 world);
-  // To and fro about the pivot, and sideways; out one way and back.
-  static void Swing(Node& prop);
-  static void Shake(Node& prop);
-  static void Lean(Node& prop, float units);
 
  private:
   DragNudge* PropAt(const PointerEvent& event) const;
   Node* Place(const DragNudge& prop) const;
   Rect PlaceArea(const Node& place) const;
-  static void Wobble(Node& prop, float amplitude, float (*curve)(float), void (*apply)(Node&, float));
-  static void HopToward(Node& prop, Vec2 world);
 
   Ref<Node> puff, glance;
 };

@@ -100,7 +100,8 @@ TEST_F(AdversityTest, RecordsThatMakeNoSenseLeaveAGameToPlay) {
   EXPECT_GT(Coins(), 0);
   PlayFirstLevel();
   EXPECT_EQ(Saved<LevelSaveData>().levelHps["1001"], LevelData::kFullHp);
-  EXPECT_THAT(errors.Take(), Each(testing::AnyOf(HasSubstr("is no date"), HasSubstr("which no level has"))));
+  EXPECT_THAT(errors.Take(),
+              Each(testing::AnyOf(HasSubstr("is no date"), HasSubstr("which no level has"), HasSubstr("damaged"))));
 }
 
 }  // namespace

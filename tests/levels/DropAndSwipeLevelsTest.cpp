@@ -36,10 +36,26 @@ TEST_F(DropAndSwipeLevelsTest, NothingIsJudgedWhileTheMonkeyClimbsEvenTheClimbTh
   EXPECT_EQ(Game().completions, 1);
 }
 
+TEST_F(DropAndSwipeLevelsTest, TheFrogsTongueKeepsUpWithASlowPull) {
+  Game().OpenLevel(1006);
+  const Node& tongue = Playtest::Session::LevelRoot()->Require("Items/Item2/frog/frog/tongueImg");
+  const float before = tongue.Size().x;
+  Play("press Items/Item2/frog/tongue/Grip then move to Items/Item2/frog/tongue/Grip+(60,0) at 150");
+  EXPECT_NEAR(tongue.Size().x, before + 60, 0.5f);
+  Play("release");
+}
+
 TEST_F(DropAndSwipeLevelsTest, TheRemotePressedTwiceAtOnceShowsOneCross) {
   Game().OpenLevel(1069);
   Play("tap yaokong then tap yaokong then wait 1");
   EXPECT_EQ(Game().crosses, 1);
+}
+
+// The socket shows beside the set, so plugging in before the set is rolled aside works as well.
+TEST_F(DropAndSwipeLevelsTest, TheSocketTappedBeforeTheSwipeSolves) {
+  Game().OpenLevel(1069);
+  Play("tap temp/chazuo then expect complete");
+  EXPECT_EQ(Game().crosses, 0);
 }
 
 }  // namespace

@@ -11,6 +11,22 @@ namespace {
 
 using HouseholdLevelsTest = GameTest;
 
+// Held, the baby calms a step on the very frame of each second, and the tick comes half a second after the last.
+TEST_F(HouseholdLevelsTest, TheHeldBabyCalmsAStepEachSecondOnTheDot) {
+  Game().OpenLevel(1072);
+  const Node& level = *Game().LevelRoot();
+  Play("wait 0.5 then press Obj_bg/ClickArea");
+  int frame = 2;  // The press was taken in the first of its frames.
+  std::vector<int> came;
+  for (const char* shown :
+       {"Obj_bg/ClickArea/Obj_state2", "Obj_bg/ClickArea/Obj_state3", "Obj_bg/ClickArea/Obj_state4", "RightItem"}) {
+    for (; !level.Require(shown).IsActive() && frame < 600; ++frame) Game().Step();
+    came.push_back(frame);
+  }
+  EXPECT_THAT(came, testing::ElementsAre(60, 120, 180, 270));
+  Play("release then expect complete");
+}
+
 TEST_F(HouseholdLevelsTest, TheRadioPlaysFromHalfVolumeAndThenTurnsItselfUp) {
   Game().OpenLevel(1092);
   auto& slider = Game().LevelRoot()->Require<Slider>("bg/Obj_yinliang/Slider");

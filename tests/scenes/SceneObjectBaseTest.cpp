@@ -160,6 +160,28 @@ TEST_F(SceneTest, TheIntrosBarRunsOutAsTheIntroLifts) {
   EXPECT_FALSE(mask.IsActive());
 }
 
+// The room shows through as soon as the card starts to lift, so it takes taps from then on; the card's bar fades with
+// the rest of it rather than lingering over the found-item bar. The next intro holds the screen again.
+TEST_F(SceneTest, TheRoomTakesTapsFromTheFirstFrameOfTheLift) {
+  Open({Plain("A", Clues(1)), Plain("B", Clues(1))});
+  Node& mask = level->Require("Obj_mask");
+  const Image& curtain = mask.Require<Image>();
+  EXPECT_TRUE(curtain.catchesHits);
+  Wait(1.35f);
+  EXPECT_FALSE(curtain.catchesHits);
+  Wait(0.2f);
+  EXPECT_TRUE(mask.IsActive());
+  EXPECT_LT(mask.opacity, 0.9f);
+  Wait(0.4f);
+  EXPECT_FALSE(mask.IsActive());
+
+  Click(Item("A", 0));
+  Wait(2.1f);
+  EXPECT_TRUE(mask.IsActive());
+  EXPECT_TRUE(curtain.catchesHits);
+  EXPECT_EQ(mask.opacity, 1);
+}
+
 TEST_F(SceneTest, FaultyContentIsLoggedAndTheSceneStillEnds) {
   Nodes clues = Clues(13);
   clues.push_back(Prop("Plain"));

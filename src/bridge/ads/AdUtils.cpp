@@ -72,8 +72,9 @@ void AdUtils::AdUpDate(float delayTime) {
   if (!m_adPlayer) return;
   if (rewardAd.Advance(delayTime)) LoadRewardVideoAd();
   if (fullAd.Advance(delayTime)) LoadFullScreenVideoAd();
-  if ((checkRewardAdTimer += delayTime) > kSecondsBetweenChecks) {
-    checkRewardAdTimer = 0;
+  checkRewardAdTimer.Advance(delayTime);
+  if (checkRewardAdTimer.HasPassed(kSecondsBetweenChecks)) {
+    checkRewardAdTimer.Reset();
     m_adPlayer->CheckRewardAD();
   }
   // Cleared before the callback runs, since it may ask for the next ad.
@@ -122,9 +123,11 @@ void AdUtils::Loading::ReloadAfter(float seconds) {
 }
 
 bool AdUtils::Loading::Advance(float seconds) {
-  if (!reloadScheduled || (retryTimer += seconds) <= retryTime) return false;
+  if (!reloadScheduled) return false;
+  retryTimer.Advance(seconds);
+  if (!retryTimer.HasPassed(retryTime)) return false;
   reloadScheduled = false;
-  retryTimer = 0;
+  retryTimer.Reset();
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bridge/ads/IADPlayer.h"
+#include "core/timers/FrameClock.h"
 
 namespace Tolvan {
 
@@ -63,7 +64,7 @@ class AdUtils {
     bool reloadScheduled = false;
     int retryAttempt = 0;
     float retryTime = 0;
-    float retryTimer = 0;
+    FrameClock retryTimer;
   };
 
   bool HasPlayer() const;
@@ -71,7 +72,7 @@ class AdUtils {
   std::unique_ptr<IADPlayer> m_adPlayer;
   Callback<> OnAdSuccess, onRewardAdFail, onFullAdShow, onAdShow, onAdHide, onFullAdHide;
   Loading rewardAd, fullAd;
-  float checkRewardAdTimer = 0;
+  FrameClock checkRewardAdTimer;
   bool reward = false;
   bool closed = false;
   bool bannerShowed = false;

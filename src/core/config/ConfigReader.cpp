@@ -28,7 +28,7 @@ void ConfigReader::ParseRows(std::string_view tableName, const std::string& text
   for (const Json& row : *rows) {
     if (!row.is_object()) throw Error("the row {} is no object", row.dump());
     if (const auto mistyped = RecordJson::Read(row, addRow()); !mistyped.empty())
-      throw Error("\"{}\" has the wrong type in the row {}", mistyped.front(), row.dump());
+      throw Error("\"{}\" has the wrong type in the row {}", RecordJson::NameOf(mistyped.front()), row.dump());
   }
 }
 

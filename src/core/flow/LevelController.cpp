@@ -67,14 +67,8 @@ void LevelController::RestoreStates(PackData& pack) {
   for (LevelData* level : GetLevelList(pack)) {
     const std::string key = std::to_string(level->Cfg()->cfgIndex);
     if (!completeIds.contains(packKey)) completeIds[packKey][key] = static_cast<int>(LevelState::Locked);
-    if (int* stored = completeIds[packKey].Find(key)) {
-      if (*stored < static_cast<int>(LevelState::Locked) || *stored > static_cast<int>(LevelState::Complete)) {
-        Log::Error("the save gives level {} of pack {} the state {}, which no level has: it is locked again", level->Id,
-                   pack.Id, *stored);
-        *stored = static_cast<int>(LevelState::Locked);
-      }
-      level->levelState = static_cast<LevelState>(*stored);
-    }
+    // The save reads back no state that no level has.
+    if (const int* stored = completeIds[packKey].Find(key)) level->levelState = static_cast<LevelState>(*stored);
     if (level->levelState == LevelState::UnComplete || level->levelState == LevelState::Complete) {
       ++pack.completeLevelCount;
       lastPassed = level->packIndex;

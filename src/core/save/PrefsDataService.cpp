@@ -37,21 +37,48 @@ int AskedId(BaseData& record, std::string_view key) {
   return id;
 }
 
-// Reads the damaged members from the record in the last good store, where it holds them well. Returns the names of
-// those it does not, which keep their fresh values.
-std::vector<std::string_view> ReadFromPrevious(const std::string& key, const RecordFields& fields,
-                                               const std::vector<std::string_view>& damaged) {
+// The value at the place, if each step there is a member of an object.
+template <class AnyJson>
+AnyJson* MemberAt(AnyJson& json, const JsonPlace& place) {
+  if (place.empty()) return &json;
+  AnyJson* parent = MemberAt(json, place.parent_pointer());
+  if (!parent || !parent->is_object()) return nullptr;
+  const auto member = parent->find(place.back());
+  return member == parent->end() ? nullptr : &*member;
+}
+
+// Puts each damaged value as the last good store has it, where it has it, and leaves out the others; an element of a
+// list stays as it is, since its place in the list says nothing of which element it was. Returns the places taken
+// from that store.
+std::vector<JsonPlace> Mend(Json& json, const std::string& key, const std::vector<JsonPlace>& damaged) {
   const auto previous = Store().PreviousString(key);
-  const Json json = previous ? Json::parse(*previous, nullptr, false) : Json();
-  if (!json.is_object()) return damaged;
-  RecordFields wanted;
-  for (const RecordField& field : fields)
-    if (std::ranges::find(damaged, field.name) != damaged.end()) wanted.push_back(field);
-  const auto stillDamaged = RecordJson::Read(json, wanted);
-  std::vector<std::string_view> fresh;
-  for (const std::string_view name : damaged)
-    if (!json.contains(name) || std::ranges::find(stillDamaged, name) != stillDamaged.end()) fresh.push_back(name);
-  return fresh;
+  const Json earlier = previous ? Json::parse(*previous, nullptr, false) : Json();
+  std::vector<JsonPlace> taken;
+  for (const JsonPlace& place : damaged) {
+    Json* parent = MemberAt(json, place.parent_pointer());
+    if (!parent || !parent->is_object()) continue;
+    if (const Json* before = MemberAt(earlier, place)) {
+      (*parent)[place.back()] = *before;
+      taken.push_back(place);
+    } else {
+      parent->erase(place.back());
+    }
+  }
+  return taken;
+}
+
+// The places of the first that are not among the second.
+std::vector<JsonPlace> Without(const std::vector<JsonPlace>& places, const std::vector<JsonPlace>& others) {
+  std::vector<JsonPlace> rest;
+  std::ranges::copy_if(places, std::back_inserter(rest),
+                       [&](const JsonPlace& place) { return std::ranges::find(others, place) == others.end(); });
+  return rest;
+}
+
+std::string Names(const std::vector<JsonPlace>& places) {
+  std::vector<std::string> names;
+  std::ranges::transform(places, std::back_inserter(names), RecordJson::NameOf);
+  return fmt::format("{}", fmt::join(names, ", "));
 }
 
 }  // namespace
@@ -97,20 +124,24 @@ bool PrefsDataService::ReadInto(BaseData& record, const std::string& key) {
   int stored = asked;
   bool dropped = false;
   const RecordFields fields = StoredFields(record, dropped, primaryKey ? &stored : nullptr);
-  const auto mistyped = RecordJson::Read(json, fields);
-  const auto fresh = mistyped.empty() ? mistyped : ReadFromPrevious(key, fields, mistyped);
-  if (fresh.size() < mistyped.size()) {
-    std::vector<std::string_view> recovered;
-    std::ranges::copy_if(mistyped, std::back_inserter(recovered),
-                         [&](std::string_view name) { return std::ranges::find(fresh, name) == fresh.end(); });
-    Log::Error("in the save record {}, these members are damaged and are read from the last good store: {}", key,
-               fmt::join(recovered, ", "));
+  const auto damaged = RecordJson::Read(json, fields);
+  std::vector<JsonPlace> mended, lost;
+  if (!damaged.empty()) {
+    const auto taken = Mend(json, key, damaged);
+    // Read again, over what the first reading took: what is left out keeps its fresh value, or is no entry.
+    const auto stillDamaged = RecordJson::Read(json, fields);
+    mended = Without(taken, stillDamaged);
+    lost = Without(damaged, taken);
+    std::ranges::copy(Without(stillDamaged, lost), std::back_inserter(lost));
   }
-  if (!fresh.empty())
-    Log::Error("in the save record {}, these members are damaged and start fresh: {}", key, fmt::join(fresh, ", "));
+  if (!mended.empty())
+    Log::Error("in the save record {}, these values are damaged and are read from the last good store: {}", key,
+               Names(mended));
+  if (!lost.empty())
+    Log::Error("in the save record {}, these values are damaged and are left out: {}", key, Names(lost));
   if (stored != asked) Log::Error("the save record {} holds the damaged ID {}, which is ignored", key, stored);
   if (primaryKey) primaryKey->value = asked;
-  if (!mistyped.empty() || stored != asked) Store().KeepDamaged(key, text);
+  if (!damaged.empty() || stored != asked) Store().KeepDamaged(key, text);
   return true;
 }
 

@@ -1,7 +1,7 @@
 #include "core/save/RecordJson.h"
 
-#include <limits>
 #include <nlohmann/json.hpp>
+#include <ranges>
 
 #include "engine/base/Utf8.h"
 
@@ -88,64 +88,85 @@ class Writer {
   size_t depth = 0;
 };
 
-// Each is false when the JSON value does not fit, and may then leave `out` half filled.
+// Reads the values of one member, noting where they do not fit.
+class Reader {
+ public:
+  Reader(std::pair<int, int> range, std::vector<JsonPlace>& damaged) : range(range), damaged(damaged) {}
 
-bool Take(const Json& json, int& out) {
-  using Limits = std::numeric_limits<int>;
-  if (!json.is_number_integer() || json.get<double>() < Limits::min() || json.get<double>() > Limits::max())
+  // False, and noted, when the value does not fit; `out` may then be half filled. An entry of a map or a list that
+  // does not fit is noted and left out of it.
+  template <class T>
+  bool Take(const Json& json, T& out, const JsonPlace& at) {
+    if (Fill(json, out, at)) return true;
+    damaged.push_back(at);
     return false;
-  out = json.get<int>();
-  return true;
-}
+  }
 
-bool Take(const Json& json, bool& out) {
-  out = json == true;
-  return json.is_boolean();
-}
+ private:
+  bool Fill(const Json& json, int& out, const JsonPlace&) const {
+    if (!json.is_number_integer() || json.get<double>() < range.first || json.get<double>() > range.second)
+      return false;
+    out = json.get<int>();
+    return true;
+  }
 
-bool Take(const Json& json, std::string& out) {
-  if (json.is_string()) out = json.get<std::string>();
-  return json.is_string() || json.is_null();
-}
+  static bool Fill(const Json& json, bool& out, const JsonPlace&) {
+    out = json == true;
+    return json.is_boolean();
+  }
 
-bool Take(const Json& json, std::optional<std::string>& out) { return json.is_null() || Take(json, out.emplace()); }
+  static bool Fill(const Json& json, std::string& out, const JsonPlace&) {
+    if (json.is_string()) out = json.get<std::string>();
+    return json.is_string() || json.is_null();
+  }
 
-template <class Item>
-bool Take(const Json& json, std::vector<Item>& out) {
-  return json.is_array() &&
-         std::all_of(json.begin(), json.end(), [&](const Json& item) { return Take(item, out.emplace_back()); });
-}
+  static bool Fill(const Json& json, std::optional<std::string>& out, const JsonPlace& at) {
+    return json.is_null() || Fill(json, out.emplace(), at);
+  }
 
-template <class Value>
-bool Take(const Json& json, OrderedMap<Value>& out) {
-  if (!json.is_object()) return false;
-  for (const auto& [key, value] : json.items())
-    if (!Take(value, out[key])) return false;
-  return true;
-}
+  template <class Item>
+  bool Fill(const Json& json, std::vector<Item>& out, const JsonPlace& at) {
+    if (!json.is_array()) return false;
+    for (size_t index = 0; index < json.size(); ++index)
+      if (Item item{}; Take(json[index], item, at / index)) out.push_back(std::move(item));
+    return true;
+  }
+
+  template <class Value>
+  bool Fill(const Json& json, OrderedMap<Value>& out, const JsonPlace& at) {
+    if (!json.is_object()) return false;
+    for (const auto& [key, value] : json.items())
+      if (Value entry{}; Take(value, entry, at / key)) out[key] = std::move(entry);
+    return true;
+  }
+
+  std::pair<int, int> range;
+  std::vector<JsonPlace>& damaged;
+};
 
 }  // namespace
 
 std::string RecordJson::Write(const RecordFields& fields) {
   Writer writer;
-  writer.PutObject(fields);
+  writer.PutObject(fields |
+                   std::views::transform([](const RecordField& field) { return std::pair(field.name, field.value); }));
   return std::move(writer.text);
 }
 
-std::vector<std::string_view> RecordJson::Read(const Json& object, const RecordFields& fields) {
-  std::vector<std::string_view> mistyped;
+std::vector<JsonPlace> RecordJson::Read(const Json& object, const RecordFields& fields) {
+  std::vector<JsonPlace> damaged;
   for (const RecordField& field : fields) {
     const auto member = object.find(field.name);
     if (member == object.end()) continue;
     const auto fill = [&]<class T>(T* target) {
-      if (T value{}; Take(*member, value))
+      if (T value{}; Reader(field.range, damaged).Take(*member, value, JsonPlace() / std::string(field.name)))
         *target = std::move(value);
-      else
-        mistyped.push_back(field.name);
     };
     std::visit(fill, field.value);
   }
-  return mistyped;
+  return damaged;
 }
+
+std::string RecordJson::NameOf(const JsonPlace& place) { return place.to_string().substr(1); }
 
 }  // namespace Tolvan

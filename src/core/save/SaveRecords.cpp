@@ -16,7 +16,8 @@ RecordFields PlayerSaveData::Fields() {
 }
 
 RecordFields LevelSaveData::Fields() {
-  return {{"completeIds", &completeIds},
+  // Each level's state, from Locked 0 to Complete 3.
+  return {{"completeIds", &completeIds, {0, 3}},
           {"levelHps", &levelHps},
           {"tempUnlockIds", &tempUnlockIds},
           {"levelTips", &levelTips},

@@ -1,21 +1,15 @@
 #include "core/timers/TimerManager.h"
 
 namespace Tolvan {
-namespace {
-
-// Summed frame times miss a round delay by a hair, which must not cost a frame.
-constexpr float kRoundingSlack = 1e-4f;
-
-}  // namespace
 
 TimerManager::TimerManager() { CreateDriver<TimerManagerDriver>("TimerManagerDriver"); }
 
 void TimerManager::Register(float delay, int targetId, Callback<> callback, bool loop) {
-  Add({delay, targetId, std::move(callback), {}, loop, {}, delay});
+  Add({delay, targetId, std::move(callback), {}, loop, {}, {}});
 }
 
 void TimerManager::Register(float delay, int targetId, Callback<const Payload&> callback, bool loop, Payload param) {
-  Add({delay, targetId, {}, std::move(callback), loop, std::move(param), delay});
+  Add({delay, targetId, {}, std::move(callback), loop, std::move(param), {}});
 }
 
 void TimerManager::UnRegister(int targetId) { Remove(targetId, {}, {}); }
@@ -54,12 +48,12 @@ void TimerManager::Update(float frameTime) {
   for (unvisited = List.size(); unvisited > 0;) {
     const size_t index = --unvisited;
     TimerData& timer = *List[index];
-    timer.CurrTime -= frameTime;
-    if (timer.CurrTime > kRoundingSlack) continue;
+    timer.CurrTime.Advance(frameTime);
+    if (!timer.CurrTime.HasReached(timer.Delay)) continue;
 
     const TimerData due = timer;
     if (due.Loop && (due.Callback0 || due.Callback1))
-      timer.CurrTime = timer.Delay;
+      timer.CurrTime.Reset();
     else
       RemoveAt(index);
     due.Callback0();

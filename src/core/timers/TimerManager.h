@@ -6,6 +6,7 @@
 #include "core/MyQueue.h"
 #include "core/Singleton.h"
 #include "core/events/Payload.h"
+#include "core/timers/FrameClock.h"
 
 namespace Tolvan {
 
@@ -35,7 +36,8 @@ class TimerManager : public Singleton<TimerManager> {
     Callback<const Payload&> Callback1;
     bool Loop = false;
     Payload Param;
-    float CurrTime = 0;
+    // Since it was set or last fired; what is left is `Delay` less this.
+    FrameClock CurrTime;
   };
 
   void Add(TimerData timer);

@@ -31,8 +31,8 @@ std::unique_ptr<T> ReadJsonData(const std::string& path) {
   const auto json = ReadJsonData(path);
   if (!json) return nullptr;
   auto record = std::make_unique<T>();
-  for (std::string_view name : RecordJson::Read(*json, record->Fields()))
-    Log::Error("in \"{}\", \"{}\" has the wrong type", path, name);
+  for (const JsonPlace& place : RecordJson::Read(*json, record->Fields()))
+    Log::Error("in \"{}\", \"{}\" has the wrong type", path, RecordJson::NameOf(place));
   return record;
 }
 

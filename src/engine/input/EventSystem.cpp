@@ -103,7 +103,7 @@ void EventSystem::Press(int finger, Vec2 point) {
   const auto gesture = gestures_.emplace_back(std::make_shared<Gesture>());
   PointerEvent& event = gesture->event;
   event.finger = finger;
-  event.position = event.pressPosition = gesture->lastStep = point;
+  event.position = event.pressPosition = gesture->lastSeen = point;
   event.pressed = HitTest(point);
   Hover(*gesture, event.pressed.Get());
   if (gesture->over) return;
@@ -129,9 +129,11 @@ void EventSystem::Hover(Gesture& gesture, Node* hit) {
 
 void EventSystem::Drag(Gesture& gesture) {
   PointerEvent& event = gesture.event;
-  if (!gesture.dragTarget || event.position == gesture.lastStep) return;
+  if (!gesture.dragTarget || event.position == gesture.lastSeen) return;
+  // The movement held back under the threshold goes to no step: a slow drag must not add up to one brisk swipe.
+  const Vec2 moved = event.position - std::exchange(gesture.lastSeen, event.position);
   if (!event.dragging && glm::distance(event.position, event.pressPosition) <= kDragThreshold) return;
-  event.delta = event.position - std::exchange(gesture.lastStep, event.position);
+  event.delta = moved;
   if (!std::exchange(event.dragging, true)) {
     gesture.clickTarget = nullptr;
     event.dragged = gesture.dragTarget;

@@ -29,7 +29,8 @@ class EventSystem final : public Component {
   struct Gesture {
     PointerEvent event;
     Ref<Node> upTarget, clickTarget, dragTarget, enterTarget, exitTarget;
-    Vec2 lastStep{0};
+    // Where the finger was at the end of the previous frame, so each drag step carries that frame's movement.
+    Vec2 lastSeen{0};
     // The finger has gone, and its click waits for its turn.
     bool lifted = false;
     bool over = false;

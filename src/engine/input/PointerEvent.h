@@ -10,7 +10,7 @@ struct PointerEvent {
   int finger = 0;
   // Of this very finger; Input::PointerPosition() may be another's.
   Vec2 position{0};
-  // Since the previous drag step, or since the press for the first.
+  // The finger's movement in the frame of this drag step, the first too.
   Vec2 delta{0};
   Vec2 pressPosition{0};
   // What the press hit, what lies under the finger now, and what is being dragged; each may be empty.

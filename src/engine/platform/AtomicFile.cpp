@@ -61,12 +61,15 @@ std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view 
   return error;
 }
 
-void RemoveLeftTemporaries(const std::filesystem::path& path) {
+void RemoveLeftTemporaries(const std::filesystem::path& folder, const std::function<bool(std::string_view)>& isOurs) {
+  // "." + name + "." + six random characters + the suffix.
+  constexpr size_t kAdded = 1 + 1 + 6 + kTemporarySuffix.size();
   std::error_code error;
-  const std::string prefix = TemporaryPrefix(path);
-  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const std::string name = entry.path().filename().string();
-    if (name.starts_with(prefix) && name.ends_with(kTemporarySuffix) && entry.is_regular_file(error))
+    if (name.size() <= kAdded || !name.starts_with('.') || !name.ends_with(kTemporarySuffix)) continue;
+    const std::string_view target = std::string_view(name).substr(1, name.size() - kAdded);
+    if (name[target.size() + 1] == '.' && isOurs(target) && entry.is_regular_file(error))
       std::filesystem::remove(entry.path(), error);
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/base/Error.h"
 #include "engine/base/Object.h"
@@ -35,8 +36,10 @@ class Preferences : public Object {
   // The game's folder within the user's data folder.
   static std::filesystem::path DefaultFolder();
   // Takes the folder for as long as the store lives, and the values of the store in it. A store that cannot be read
-  // is set aside, never overwritten, and the last good one is read instead, as it is when the store is missing.
-  // Throws FolderInUse, having written nothing, while another store holds the folder.
+  // is set aside, never overwritten, and the last good one is read instead, as it is when the store is missing. A
+  // value of a kind that no value here can be costs that value alone: the store is set aside, and the value is read
+  // from the last good one where that has it. Throws FolderInUse, having written nothing, while another store holds the
+  // folder.
   void Open(const std::filesystem::path& folder);
   // Empty until opened.
   const std::filesystem::path& Folder() const { return folder_; }
@@ -69,13 +72,22 @@ class Preferences : public Object {
     return value ? *value : fallback;
   }
   using Values = std::map<std::string, Value, std::less<>>;
+  // A store's values, and the keys of those that cannot be held.
+  struct Parsed {
+    Values values;
+    std::vector<std::string> unheld;
+  };
 
   void Set(std::string_view key, Value value);
-  static std::optional<Values> Parse(const std::string& text);
-  bool Load(const std::optional<std::string>& text);
+  // Null for a text that is no store at all.
+  static std::optional<Parsed> Parse(const std::string& text);
+  // Null for no store; otherwise the keys of the values that it left out.
+  std::optional<std::vector<std::string>> Load(const std::optional<std::string>& text);
+  // Sets the store on disk aside, for the values that it left out, and reads those from the previous store.
+  void ReadUnheldFromPrevious(const std::vector<std::string>& keys);
   void KeepPrevious();
   std::string Text() const;
-  std::error_code SetAsideUnreadable();
+  std::error_code SetAsideDamaged();
   void FlushWhenDue();
 
   Values values_;
@@ -84,7 +96,8 @@ class Preferences : public Object {
   // What this store last wrote, and what it last kept as the previous store.
   std::optional<std::string> written_, kept_;
   bool changed_ = false;
-  bool unreadableInTheWay_ = false;
+  // The store on disk is damaged and is to be copied aside before anything replaces it.
+  bool damagedInTheWay_ = false;
   bool failing_ = false;
   int framesUntilRetry_ = 0;
 };

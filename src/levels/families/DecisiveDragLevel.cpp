@@ -1,5 +1,6 @@
 #include "levels/families/DecisiveDragLevel.h"
 
+#include "mechanics/PropAnswers.h"
 #include "mechanics/drag/SwipeDrags.h"
 
 namespace Tolvan {
@@ -8,6 +9,8 @@ void DecisiveDragLevel::InitEvent() {
   WireDecider();
   if (!decoyBox) {
     items = WireButtons(Require(decoyRoot), {this, [this](Node& decoy) { ShowWrongAt(decoy); }});
+    // Only a tap tells; one that is pulled at hops and settles back.
+    for (const Ref<AButton>& item : items) item->GetNode().Add<NudgeOnDrag>();
     return;
   }
   items = WireButtons(Require(decoyRoot), {});

@@ -49,15 +49,15 @@ void FinderLevel::FindItem(const Finder& finder) {
       curObj = item;
       return;
     }
-    time = kDwell;
+    time.Reset();
   }
 }
 
 void FinderLevel::OnUpdate() {
   if (!curObj) return;
-  time -= kFrameTime;
-  if (time > 0) return;
-  time = kDwell;
+  time.Tick();
+  if (!time.HasReached(kDwell)) return;
+  time.Reset();
   Collect(*std::exchange(curObj, nullptr));
 }
 

@@ -43,9 +43,9 @@ class FinderLevel : public GadgetLevel {
 
   int findsToWin;
   std::vector<Finder> finders;
-  // What lies inside the window, and how much longer it has to.
+  // What lies inside the window, and for how long it has.
   Ref<Node> curObj;
-  float time = kDwell;
+  FrameClock time;
   int count = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "mechanics/drag/StretchDrags.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Tolvan {
 
@@ -15,7 +16,7 @@ void StretchDrag::Init(float least, float most) {
   orignSize = targetRect->Size();
 }
 
-void StretchDrag::OnDrag(const PointerEvent& event) { Pull(event.delta); }
+void StretchDrag::OnDrag(const PointerEvent& event) { Pull(event.position - std::exchange(pulledTo_, event.position)); }
 
 void StretchDrag::OnEndDrag(const PointerEvent& event) {
   isEnd = true;

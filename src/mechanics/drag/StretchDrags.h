@@ -23,10 +23,17 @@ class StretchDrag : public DragItem {
  protected:
   enum Side { kWidth, kHeight };
 
-  void Pressed(const PointerEvent& /*event*/) override { isEnd = false; }
+  void Pressed(const PointerEvent& event) override {
+    isEnd = false;
+    pulledTo_ = event.pressPosition;
+  }
 
   virtual void Pull(Vec2 delta) = 0;
   void Lengthen(Side side, float amount);
+
+ private:
+  // The pull keeps up with the finger from where it went down, the way before the drag began included.
+  Vec2 pulledTo_{0};
 };
 
 // Pulling down makes it taller; it shrinks back once released.

@@ -72,9 +72,11 @@ void DragItemCount::OnEndDrag(const PointerEvent& event) {
 
 void DragItemCount::OnFrame() {
   if (!isStart) return;
-  durTime -= kFrameTime;
-  if (durTime > 0) return;
+  window.Tick();
+  durTime = kWindow - window.Seconds();
+  if (!window.HasReached(kWindow)) return;
   isStart = false;
+  window.Reset();
   durTime = kWindow;
   count = 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/timers/FrameClock.h"
 #include "mechanics/drag/DragItem.h"
 
 namespace Tolvan {
@@ -87,6 +88,9 @@ class DragItemCount final : public SwipeDetector {
   static constexpr float kWindow = 1;
 
   void OnFrame() override;
+
+  // Since the first release of the series; `durTime` is what is left of the window.
+  FrameClock window;
 };
 
 }  // namespace Tolvan

@@ -14,10 +14,10 @@ void Pendulum::Describe(ClassInfo& info) {
 
 void Pendulum::OnFrame() {
   if (!isStart) return;
-  time += kFrameTime;
-  if (time < m_dur) return SetEuler(glm::mix(m_Source, m_Target, time / m_dur));
+  time.Tick();
+  if (!time.HasReached(m_dur)) return SetEuler(glm::mix(m_Source, m_Target, time.Seconds() / m_dur));
   if (!isLoop) return;
-  time = 0;
+  time.Reset();
   m_Target = amplitude * dir;
   m_Source = -m_Target;
   dir = -dir;

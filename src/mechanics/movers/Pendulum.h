@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/timers/FrameClock.h"
 
 namespace Tolvan {
 
@@ -25,7 +26,7 @@ class Pendulum : public Component {
  private:
   void OnFrame() override;
 
-  float time = 0;
+  FrameClock time;
   float dir = 1;
 };
 

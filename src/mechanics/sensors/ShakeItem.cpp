@@ -17,9 +17,9 @@ void ShakeItem::SetCounting(bool counting) {
 
 void ShakeItem::OnFrame() {
   if (!isStart) return;
-  curTime += kFrameTime;
-  if (curTime >= durTime) {
-    curTime = 0;
+  curTime.Tick();
+  if (curTime.HasReached(durTime)) {
+    curTime.Reset();
     SetCounting(false);
   }
   const Vec2 position = GetNode().anchoredPosition;

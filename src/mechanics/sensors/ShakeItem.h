@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/timers/FrameClock.h"
 #include "mechanics/drag/DragItem.h"
 
 namespace Tolvan {
@@ -25,7 +26,7 @@ class ShakeItem final : public DragItem {
   void SetCounting(bool counting);
 
   int shakeCount = 0;
-  float curTime = 0;
+  FrameClock curTime;
   bool isStart = false;
   // Where the last swing was counted, and the direction of the next.
   Vec2 SourcePosition{0};

@@ -44,7 +44,7 @@ class SceneObjectOne1020 final : public SceneObjectBase {
     for (const char* side : {"Weights/Left", "Weights/Right"})
       Bg<AButton>(side).SetClickCallback(this, [weight = Ref<Node>(Bg(side).Require("Weight"))] {
         Utils::PlayAudio("story/switch");
-        if (!Tweens::IsTweening(*weight)) SceneTouches::Swing(*weight);
+        if (!Tweens::IsTweening(*weight)) PropAnswers::Swing(*weight);
       });
     MiaPeek = Bg("Obj_temp/MiaPeek");
     MiaPeek->Require<AButton>().SetClickCallback(this, &SceneObjectOne1020::Duck);
@@ -104,7 +104,7 @@ class SceneObjectOne1020 final : public SceneObjectBase {
     // Once its picture has been seen, the phone has nothing new to show.
     if (FoundMessage()) {
       Utils::PlayAudio("story/nudge");
-      if (!Tweens::IsTweening(BtnMes->GetNode())) SceneTouches::Shake(BtnMes->GetNode());
+      if (!Tweens::IsTweening(BtnMes->GetNode())) PropAnswers::Shake(BtnMes->GetNode());
       return;
     }
     tappedEarly = false;

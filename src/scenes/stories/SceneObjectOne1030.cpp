@@ -36,6 +36,8 @@ class SceneObjectOne1030 final : public SceneObjectBase {
       mark.onClick.Add(this, [this, name] { Obj_an->Require(name).SetActive(false); });
     }
     for (Node* child : Obj_skeleton->Children()) child->Require<SkeletonView>().Play("animation", true);
+    // The glowing prints that are no clue still answer a tap.
+    for (Node* prints : {Obj_jiaoyin.Get(), Obj_anxiaong.Get()}) Rattle(*prints, "story/magic");
   }
 
   void SetEnable(bool val) {

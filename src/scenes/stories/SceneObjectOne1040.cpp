@@ -60,7 +60,7 @@ class SceneObjectOne1040 final : public SceneObjectBase {
     Utils::PlayAudio("Level4040/lantern");
     ++index;
     for (int i = 0; i < BtnQianwang->GetNode().ChildCount(); ++i) BtnQianwang->GetNode().Child(i).SetActive(i == index);
-    if (index < kBrightFrame) return SceneTouches::Swing(BtnQianwang->GetNode());
+    if (index < kBrightFrame) return PropAnswers::Swing(BtnQianwang->GetNode());
     BtnQianwang->SetEnabled(false);
     RunRoutine(PlayAni());
     CallLater(&SceneObjectOne1040::Wait, kHedgehogWaits);

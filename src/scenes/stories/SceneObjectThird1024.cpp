@@ -56,7 +56,7 @@ class SceneObjectThird1024 final : public SceneObjectBase {
   // A drop that lands but is refused rattles, so that it does not look dead.
   static void Refuse(Node& prop, const char* sound) {
     Utils::PlayAudio(sound);
-    SceneTouches::Swing(prop);
+    PropAnswers::Swing(prop);
   }
 
   void DropKey() {

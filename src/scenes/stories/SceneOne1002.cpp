@@ -58,7 +58,7 @@ class SceneOne1002 final : public SceneObjectBase {
   void ClickBox() {
     const bool opens = ++clickBoxCount >= 2;
     Utils::PlayAudio(opens ? "story/unlock" : "story/knock");
-    if (!opens) SceneTouches::Shake(Bg("move/box1"));  // The lid sticks, and is seen to.
+    if (!opens) PropAnswers::Shake(Bg("move/box1"));  // The lid sticks, and is seen to.
     SetBoxOpen(opens);
   }
 

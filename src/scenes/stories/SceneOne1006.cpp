@@ -39,9 +39,9 @@ class SceneOne1006 final : public SceneObjectBase {
 
   void OnFrame() override {
     if (!needDoorMusic || isDoorOpen) return;
-    playTime += kFrameTime;
-    if (playTime <= kKnockSeconds) return;
-    playTime = 0;
+    playTime.Tick();
+    if (!playTime.HasPassed(kKnockSeconds)) return;
+    playTime.Reset();
     PlayIfSet(knockDoorClip);
     Bg<ClipAnimation>("Images/Knock").Play();
   }
@@ -50,7 +50,7 @@ class SceneOne1006 final : public SceneObjectBase {
     if (++maoyanCount == kGirlLook) Reveal(maoyanItemBtn->GetNode());
     ShowView(true);
     PlayIfSet(openDoorClip);
-    playTime = 0;
+    playTime.Reset();
   }
 
   void ClickMaoyanBg() { ShowView(false); }
@@ -82,7 +82,7 @@ class SceneOne1006 final : public SceneObjectBase {
   std::shared_ptr<AudioClip> openDoorClip, catClip, knockDoorClip;
   bool needDoorMusic = true;
   bool isDoorOpen = false;
-  float playTime = 0;
+  FrameClock playTime;
 };
 
 REGISTER_COMPONENT(SceneOne1006);

@@ -48,10 +48,10 @@ class SceneOne1009 final : public SceneObjectBase {
 
   void OnFrame() override {
     if (!needPlayMusic) return;
-    playTime += kFrameTime;
-    if (playTime < kChimeEvery) return;
+    playTime.Tick();
+    if (!playTime.HasReached(kChimeEvery)) return;
     PlayMusic();
-    playTime = 0;
+    playTime.Reset();
   }
 
   void ClickCurtain1() {
@@ -118,7 +118,7 @@ class SceneOne1009 final : public SceneObjectBase {
   Ref<AButton> itemClockBtn;
   std::shared_ptr<AudioClip> boxClip;
   bool needPlayMusic = true;
-  float playTime = 0;
+  FrameClock playTime;
 };
 
 REGISTER_COMPONENT(SceneOne1009);

@@ -6,6 +6,13 @@ namespace Tolvan {
 // Three camera screens of a mountain station. By day each shows two clues; once all seven daytime clues are in, night
 // falls, the night-vision switch works, and the screens show who comes for the cocoa.
 class SceneOne1012 final : public SceneObjectBase {
+ public:
+  static void Describe(ClassInfo& info) {
+    SceneObjectBase::Describe(info);
+    info.Field("idleLine", &SceneOne1012::idleLine);
+  }
+
+ private:
   static constexpr int kDaytimeFinds = 7;
   static constexpr size_t kRoomClue = 0, kFirstWindowClue = 1, kLastWindowClue = 10;
 
@@ -26,6 +33,12 @@ class SceneOne1012 final : public SceneObjectBase {
     for (int i = 0; i < Obj_btns->ChildCount(); ++i)
       if (auto* button = Obj_btns->Child(i).Get<AButton>())
         button->SetClickCallback(this, &SceneOne1012::OpenScene, button->GetNode());
+    // By day the switch is greyed over; a tap on it says why it does nothing yet.
+    Bg<AButton>("Images/Obj_role/Idle").SetClickCallback(this, [this] {
+      Utils::PlayAudio("story/knock");
+      Say(idleLine);
+    });
+    Rattle(Bg("Images/Mug"), "story/ting");
   }
 
   float DelaySwitchScene() override { return 2; }
@@ -163,6 +176,8 @@ class SceneOne1012 final : public SceneObjectBase {
     bubble.SetActive(true);
   }
 
+  // Said by the idle switch.
+  std::string idleLine;
   Ref<AButton> BtnXuehua, BtnQiehuan, BtnBack;
   Ref<Node> Obj_qiehuan, Obj_role, Obj_huairen, Obj_btns, Obj_window;
   bool isChange = false;

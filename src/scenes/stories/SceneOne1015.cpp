@@ -41,13 +41,14 @@ class SceneOne1015 final : public SceneObjectBase {
     if (Node* clue = ItemAt(index)) Reveal(*clue);
   }
 
-  // Two taps no more than two seconds apart open it. A knock that waited longer for its second is forgotten and the
-  // tap begins a new pair, so any quick pair opens the drawer, whatever was tapped or dragged before.
+  // Two taps no more than two seconds apart open it. A knock that waited longer for its second is forgotten, and the
+  // late tap begins a new pair: knocks at 0, 2.5 and 3 s open the drawer at 3 s. Were the slow pair dropped whole, a
+  // player who once knocked singly would stay out of step with every quick pair after it.
   void ClickCount() {
     // Each tap is heard and seen as a knock, so that the first of a pair does not look ignored.
     Utils::PlayAudio("story/knock");
     if (Node* front = Obj_chouti->GetNode().Find("Plate"); front && !Tweens::IsTweening(*front))
-      SceneTouches::Shake(*front);
+      PropAnswers::Shake(*front);
     const auto now = static_cast<float>(GameTime());
     if (Count == 1 && now - curTime > kPairSeconds) Count = 0;
     if (Count++ == 0) curTime = now;

@@ -49,13 +49,13 @@ class SceneOne1016 final : public SceneObjectBase {
   // While Leo's door is shut, his cat and his remote answer a tap by drawing the eye to its handle.
   void TouchKitchenCat() {
     Utils::PlayAudio("other/cat");
-    if (!Tweens::IsTweening(*Obj_mao)) SceneTouches::Swing(*Obj_mao);
+    if (!Tweens::IsTweening(*Obj_mao)) PropAnswers::Swing(*Obj_mao);
     LookAtHandle();
   }
 
   void TouchKitchenRemote() {
     Utils::PlayAudio("story/switch");
-    if (!Tweens::IsTweening(BtnYaoKong->GetNode())) SceneTouches::Shake(BtnYaoKong->GetNode());
+    if (!Tweens::IsTweening(BtnYaoKong->GetNode())) PropAnswers::Shake(BtnYaoKong->GetNode());
     LookAtHandle();
   }
 

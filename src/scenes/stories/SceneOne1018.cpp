@@ -46,11 +46,15 @@ class SceneOne1018 final : public SceneObjectBase {
       if (Node* clue = ItemAt(i)) clue->Require<AButton>().onClick.Add(this, [this, i] { TidyUp(kTidies[i]); });
     for (const Touch& touch : kTouches)
       Bg<AButton>(touch.area).SetClickCallback(this, [this, &touch] { Answer(touch); });
+    // Once its cold blast is gone, the air conditioner only beeps.
+    Rattle(Bg("Props/AcUnit"), "Level4018/beep");
+    Rattle(Bg("Props/Mirror"), "story/ting");
+    for (const char* teddy : {"Obj_xiong1", "Obj_xiong2"}) Rattle(Prop(teddy), "story/squeak");
   }
 
   void Answer(const Touch& touch) {
     Utils::PlayAudio(touch.sound);
-    if (Node& prop = Prop(touch.prop); !Tweens::IsTweening(prop)) SceneTouches::Shake(prop);
+    if (Node& prop = Prop(touch.prop); !Tweens::IsTweening(prop)) PropAnswers::Shake(prop);
   }
 
   Node& Prop(std::string_view name) const { return Bg(std::string(kProps) + std::string(name)); }

@@ -36,7 +36,7 @@ class SceneOne1023 final : public SceneObjectBase {
   void TouchSheet() {
     isHuadong = true;
     Utils::PlayAudio("story/rustle");
-    if (!Tweens::IsTweening(*Obj_yueguang)) SceneTouches::Swing(*Obj_yueguang);
+    if (!Tweens::IsTweening(*Obj_yueguang)) PropAnswers::Swing(*Obj_yueguang);
     Tweens::Fade(Obj_guiying->Require<Image>(), 1, 0.5f);
     if (Node* stag = ItemAt(kBehindSheet)) Reveal(*stag);
   }

@@ -30,8 +30,9 @@ class SceneOne1025 final : public SceneObjectBase {
     kettleDragItem->SetOnEndDragListener({this, &SceneOne1025::DropKettle});
     Btnnvhai->SetClickCallback(this, [this] {
       Utils::PlayAudio("Level4025/whistle");
-      if (!Tweens::IsTweening(Btnnvhai->GetNode())) SceneTouches::Shake(Btnnvhai->GetNode());
+      if (!Tweens::IsTweening(Btnnvhai->GetNode())) PropAnswers::Shake(Btnnvhai->GetNode());
     });
+    Rattle(Bg("Images/Shell"));
     CallLater(&SceneOne1025::PlayAudio, kMusicAfter);
   }
 

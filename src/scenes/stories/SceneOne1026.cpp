@@ -35,7 +35,7 @@ class SceneOne1026 final : public SceneObjectBase {
   void Wriggle() {
     Utils::PlayAudio("Level4026/oink");
     Node& piglet = Bg("SP/1 (2)/Piglet");
-    if (!Tweens::IsTweening(piglet)) SceneTouches::Swing(piglet);
+    if (!Tweens::IsTweening(piglet)) PropAnswers::Swing(piglet);
   }
 
   void SetEnable() {

@@ -35,9 +35,9 @@ class SceneOne1032 final : public SceneObjectBase {
     paperBtn->onClick.Add(this, &SceneOne1032::ClickPaper);
     paperObj = Require("Top/baogao");
     paperObj->SetActive(false);
-    // Read and put away, by its cross or a tap on the page, the logbook is taken as if tapped in the cupboard.
-    paperObj->Require<AButton>("Close").SetClickCallback(this, &SceneOne1032::TakeLogbook);
-    paperObj->Require<AButton>().SetClickCallback(this, &SceneOne1032::TakeLogbook);
+    // The open logbook lets the cupboard be seen and tapped beside it; its cross or a tap on the page puts it away.
+    paperObj->Require<AButton>("Close").SetClickCallback(this, &SceneOne1032::ClickPaper);
+    paperObj->Require<AButton>("Page").SetClickCallback(this, &SceneOne1032::ClickPaper);
 
     for (const Ref<AButton>& button : items) {
       const Ref<Node> go = button->GetNode();
@@ -76,11 +76,6 @@ class SceneOne1032 final : public SceneObjectBase {
   }
 
   void ClickPaper() { paperObj->SetActive(false); }
-
-  void TakeLogbook() {
-    if (paperBtn->Require<clueItem>().IsCollected()) return ClickPaper();
-    paperBtn->onClick();
-  }
 
   void ClickBarrel() {
     if (++clickBarrelCount < kBarrelTaps) return Utils::PlayAudio("story/knock");

@@ -38,7 +38,7 @@ class SceneOne1035 final : public SceneObjectBase {
   // She is no clue of her own: the clues say who she is. A tap only makes her look back.
   void Hoot() {
     Utils::PlayAudio("Level4035/hoot");
-    if (Node* eyes = Obj_tip1->Find("Eyes"); eyes && !Tweens::IsTweening(*eyes)) SceneTouches::Swing(*eyes);
+    if (Node* eyes = Obj_tip1->Find("Eyes"); eyes && !Tweens::IsTweening(*eyes)) PropAnswers::Swing(*eyes);
   }
 
   void ClickXinWen() { OpenCloseUp(Btn_Xinwen->GetNode(), kNewsPage); }

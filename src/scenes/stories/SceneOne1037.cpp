@@ -37,7 +37,7 @@ class SceneOne1037 final : public SceneObjectBase {
   void ClickMask() {
     if (maskReady) return Require("Obj_ani").SetActive(false);
     Utils::PlayAudio("story/nothing");
-    SceneTouches::Shake(Require("Obj_ani/Close"));
+    PropAnswers::Shake(Require("Obj_ani/Close"));
   }
 
   // The phone has said all it had to: it goes dark and takes no more taps.

@@ -152,7 +152,7 @@ class SceneOne1043 final : public SceneObjectBase {
 
   void OpenBox() {
     keyObj->Require<Image>().catchesHits = false;
-    keyObj->SetActive(false);  // it stays in the lock, which the open lid hides
+    keyDragItem->SetEnabled(false);  // used: it asks for nothing more
     Utils::PlayAudio("story/unlock");
     Reveal(itemFace->GetNode());
     for (size_t child : {1, 5})
@@ -182,7 +182,6 @@ class SceneOne1043 final : public SceneObjectBase {
   void EndDragBailing() {
     shoeObj->SetActive(true);
     Tweens::LocalMoveY(bailingObj, 666, 0.3f);
-    bailingDragItem->GetNode().SetActive(false);  // the cord hangs from the bundle and goes with it
     shoeObj->anchoredPosition = {shoeObj->anchoredPosition.x, 900};
     Tweens::AnchoredMoveY(shoeObj, 760, 0.5f);
     Utils::PlayAudio("story/boing");

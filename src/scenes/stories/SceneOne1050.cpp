@@ -27,7 +27,7 @@ class SceneOne1050 final : public SceneObjectBase {
     Utils::PlayAudio("Level4050/door");
     Obj_qiao->SetPosition({tap.x, tap.y + kMarkAbove});
     CallLater(&SceneOne1050::CloseQiao, kMarkSeconds);
-    SceneTouches::Shake(BtnMen->GetNode());
+    PropAnswers::Shake(BtnMen->GetNode());
     Node* knocks = Bg("Obj_temp").Find("Knocks");
     if (Node* mark = knocks ? ChildAt(*knocks, static_cast<size_t>(count - 1)) : nullptr) mark->SetActive(true);
     if (count > kKnocksBeforeOpening) {

@@ -59,8 +59,8 @@ class SceneThird1034 final : public SceneObjectBase {
   void ClickCabinet() {
     if (FoundCount() < kFindsBeforeDadHides) {
       Utils::PlayAudio("story/knock");
-      SceneTouches::Shake(Bg("Wardrobe"));
-      SceneTouches::Shake(BtnGui->GetNode());
+      PropAnswers::Shake(Bg("Wardrobe"));
+      PropAnswers::Shake(BtnGui->GetNode());
       return;
     }
     Utils::PlayAudio("story/creak");

@@ -30,12 +30,11 @@ class SceneThird1042 final : public SceneObjectBase {
     curtainLock = Bg("images/CurtainLock");
     curtainLock->Require<AButton>().SetClickCallback(this, &SceneThird1042::RattleCurtain);
     Obj_chong->Require<AButton>().SetClickCallback(this, &SceneThird1042::ShooCricket);
-    Bg<AButton>("Items/Tanuki").onClick.Add(this, [this] { Obj_hand->SetActive(false); });
   }
 
   void RattleCurtain() {
     Utils::PlayAudio("Level4042/rattle");
-    SceneTouches::Shake(*Obj_lianzi);
+    PropAnswers::Shake(*Obj_lianzi);
   }
 
   // Only a cricket: it hops away from the finger, to and fro along the crate.

@@ -53,7 +53,7 @@ class SceneTwo1029 final : public SceneObjectBase {
     Node& ice = Bg("images/Obj_toufa");
     if (ice.IsActive()) {
       Utils::PlayAudio("Level4029/clink");
-      return SceneTouches::Shake(ice);
+      return PropAnswers::Shake(ice);
     }
     ice.SetActive(true);
     Node& tray = Bg("Items/Obj_matong");

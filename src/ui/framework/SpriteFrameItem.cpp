@@ -16,10 +16,9 @@ void SpriteFrameItem::OnFirstFrame() {
 }
 
 void SpriteFrameItem::OnFrame() {
-  curTime += kFrameTime;
-  // Summed frame times fall a hair short of a whole number of frames.
-  if (curTime < cutTime - kFrameTime / 100 || imageList.empty()) return;
-  curTime = 0;
+  curTime.Tick();
+  if (!curTime.HasReached(cutTime) || imageList.empty()) return;
+  curTime.Reset();
   index %= imageList.size();
   for (size_t i = 0; i < imageList.size(); ++i) {
     Image* image = imageList[i].Get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/timers/FrameClock.h"
 
 namespace Engine {
 class Image;
@@ -21,7 +22,7 @@ class SpriteFrameItem final : public Component {
   void OnFrame() override;
 
   std::vector<Ref<Image>> imageList;
-  float curTime = 0;
+  FrameClock curTime;
   size_t index = 0;
 };
 

@@ -28,10 +28,11 @@ void WavyImage::Describe(ClassInfo& info) {
 }
 
 void WavyImage::OnFrame() {
-  curTime += kFrameTime;
-  canUpdate |= curTime > randomDelay;
-  if (!canUpdate || waveSegments < 1 || waveSpeed == 0 || waveStrength == 0 || curTime <= intervalSeconds) return;
-  curTime = 0;
+  curTime.Tick();
+  canUpdate |= curTime.HasPassed(randomDelay);
+  if (!canUpdate || waveSegments < 1 || waveSpeed == 0 || waveStrength == 0 || !curTime.HasPassed(intervalSeconds))
+    return;
+  curTime.Reset();
   waveAnimationTime += kFrameTime * waveSpeed;
 }
 

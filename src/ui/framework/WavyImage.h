@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/Prelude.h"
+#include "core/timers/FrameClock.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Graphic.h"
@@ -36,7 +37,7 @@ class WavyImage final : public Graphic {
   Rect DrawnRect() const;
 
   float randomDelay = 1;
-  float curTime = 0;
+  FrameClock curTime;
   bool canUpdate = false;
   float waveAnimationTime = 0;
 };

@@ -182,6 +182,7 @@ void UIPlayGamePage::PlaceLevel(const Template& source, LevelData& level, bool a
   needTime = GameMode() && GameMode()->needTimeCount;
   timeObj->SetActive(needTime);
   timeCount = timeTotal;
+  timeSpent.Reset();
   timeText->SetText(Utils::SecondToMin(timeCount));
 
   if (!ani) return FinishLoad();
@@ -220,9 +221,9 @@ bool UIPlayGamePage::IsWon() const { return isCompleted || (GameMode() && GameMo
 // --- Playing it.
 
 void UIPlayGamePage::CountDown() {
-  timeCount -= kFrameTime;
-  timeText->SetText(Utils::SecondToMin(std::max(timeCount, 0.f)));
-  if (timeCount > 0) return;
+  timeSpent.Tick();
+  timeText->SetText(Utils::SecondToMin(std::max(TimeLeft(), 0.f)));
+  if (!timeSpent.HasReached(timeCount)) return;
   canTimeCount = false;
   if (IsWon()) return;
   Publish(EventId_TimeNotEnough, true);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/timers/FrameClock.h"
 #include "ui/framework/UIBase.h"
 
 namespace Engine {
@@ -39,7 +40,7 @@ class UIPlayGamePage final : public UIBase {
   BaseGameMode* GameMode() const;
   // The level is in place.
   bool IsGameReady() const { return isGameReady; }
-  float TimeLeft() const { return timeCount; }
+  float TimeLeft() const { return timeCount - timeSpent.Seconds(); }
 
   // --- For the template's buttons.
   // For coins, or for an ad if they do not suffice.
@@ -92,8 +93,9 @@ class UIPlayGamePage final : public UIBase {
 
   bool needTime = false;
   bool canTimeCount = false;
-  // In seconds.
+  // The countdown's length in seconds, time added included, and how long it has run.
   float timeCount = 0;
+  FrameClock timeSpent;
   float timeTotal = 0;
 };
 

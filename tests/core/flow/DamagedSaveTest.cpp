@@ -193,9 +193,21 @@ TEST_F(DamagedStoreTest, ADamagedStoreCostsAtMostItsLastSave) {
   RecordProperty("damagedStores", tried);
 }
 
+// Not even the kept copy is asked for the rest of the store.
+TEST_F(DamagedStoreTest, AValueOfAKindThatTheStoreCannotKeepCostsThatValueAlone) {
+  for (const char* value : {"true", "null", "[1]", "4294967296"}) {
+    Json json = Json::parse(store);
+    json["Unknown"] = Json::parse(value);
+    const auto launched = CheckedLaunch(json.dump(2) + '\n');
+    EXPECT_THAT(launched.logged, testing::ElementsAre(HasSubstr("under Unknown: it is set aside")));
+    EXPECT_EQ(launched.states, good);
+    EXPECT_EQ(launched.coins, 77);
+  }
+}
+
 // Levels, packs and records known by IDs that do not exist, that stand twice, or that are negative.
 TEST_F(DamagedStoreTest, AStoredIdThatMakesNoSenseCostsNothingElse) {
-  const auto completeIds = [](const char* pack, const char* level, int state) {
+  const auto completeIds = [](const char* pack, const char* level, Json state) {
     return [=](Json& record) { record["completeIds"][pack][level] = state; };
   };
   const auto member = [](const char* name, Json value) { return [=](Json& record) { record[name] = value; }; };
@@ -212,9 +224,11 @@ TEST_F(DamagedStoreTest, AStoredIdThatMakesNoSenseCostsNothingElse) {
       {"LevelSaveData0", completeIds("-10001", "0", 3), false, good},
       {"LevelSaveData0", completeIds("10001", "-1", 3), false, good},
       {"LevelSaveData0", completeIds("10001", "99", 3), false, good},
-      // A state that no level has starts fresh: the second level is locked again.
-      {"LevelSaveData0", completeIds("10001", "1", 93), true, "303 10"},
-      {"LevelSaveData0", completeIds("10001", "1", -1), true, "303 10"},
+      // A state that no level has, or one of another type, is read from the kept copy; the other levels keep theirs.
+      {"LevelSaveData0", completeIds("10001", "1", 93), true, good},
+      {"LevelSaveData0", completeIds("10001", "1", -1), true, good},
+      {"LevelSaveData0", completeIds("10001", "1", "3"), true, good},
+      {"LevelSaveData0", completeIds("10002", "3", Json::array()), true, good},
       // Level 1 of the first pack, once more in the second.
       {"LevelSaveData0", completeIds("10002", "0", 0), false, good},
       {"LevelSaveData0", member("levelHps", Json::parse(R"({"-5": 2, "99999": 3, "3": 2})")), false, good},

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "core/events/PubSubManager.h"
 #include "core/save/DataSaveManager.h"
 #include "core/save/PrefsDataService.h"
@@ -9,6 +11,7 @@
 namespace Tolvan {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -106,6 +109,30 @@ TEST_F(SaveTest, DamageCostsOnlyWhatIsDamagedAndItsTextIsKept) {
   std::vector<std::string> kept;
   for (const auto& file : std::filesystem::directory_iterator(folder.Path())) kept.push_back(*ReadFile(file));
   EXPECT_THAT(kept, testing::IsSupersetOf({player, cutShort}));
+  world.reset();
+}
+
+// A list's element is left out alone, since where it stood says nothing of what it was.
+TEST_F(SaveTest, ADamagedEntryCostsThatEntryAloneAndIsReadFromTheLastGoodStore) {
+  const TempFolder folder;
+  const Json kept = {{"completeIds", {{"10001", {{"1", 3}}}, {"10002", {{"3", 1}}}}},
+                     {"levelHps", {{"1002", 4}}},
+                     {"levelTips", {1, 2, 3}}};
+  folder.Write(std::string(Preferences::kPreviousFileName), Json{{"LevelSaveData0", kept.dump()}}.dump());
+  store.Open(folder.Path());
+  errors.Take();  // The store is missing, and the game goes on from the last good one.
+  store.SetString("LevelSaveData0", R"({"completeIds": {"10001": {"0": 3, "1": "3", "2": 9}, "10002": "x"},
+      "levelHps": {"1001": 2, "1002": true}, "levelTips": [1, "2", 3]})");
+  saves.LoadData();
+  EXPECT_THAT(errors.Take(),
+              ElementsAre(HasSubstr("read from the last good store: completeIds/10001/1, completeIds/10002, "
+                                    "levelHps/1002"),
+                          HasSubstr("left out: completeIds/10001/2, levelTips/1")));
+  const auto& read = Saved<LevelSaveData>();
+  EXPECT_TRUE(read.completeIds == decltype(read.completeIds)({{"10001", {{"0", 3}, {"1", 3}}}, {"10002", {{"3", 1}}}}));
+  EXPECT_TRUE(read.levelHps == decltype(read.levelHps)({{"1001", 2}, {"1002", 4}}));
+  EXPECT_THAT(read.levelTips, ElementsAre(1, 3));
+  EXPECT_TRUE(fs::exists(folder.Path() / "LevelSaveData0.damaged-1"));
   world.reset();
 }
 

@@ -26,6 +26,18 @@ TEST_F(TimerManagerTest, RegisteringAgainRestartsAndFiresOnTheExactFrame) {
   EXPECT_EQ(rung, "r");
 }
 
+// Frame times summed in a float would bring these a frame early or late.
+TEST_F(TimerManagerTest, ALongTimerStillFiresOnTheFrameOfItsDelay) {
+  for (const float delay : {4.5f, 20.f, 180.f}) {
+    rung.clear();
+    timers.Register(delay, Id(), {this, &TimerManagerTest::Ring});
+    Step(static_cast<int>(delay * 60) - 1);
+    EXPECT_EQ(rung, "") << delay;
+    Step();
+    EXPECT_EQ(rung, "r") << delay;
+  }
+}
+
 TEST_F(TimerManagerTest, ALoopFiresOncePerFrameUntilItIsRemoved) {
   const Callback<const Payload&> say{this, [this](const Payload& word) { rung += *word.As<std::string>(); }};
   timers.Register(0.1f, Id(), say, true, "x");

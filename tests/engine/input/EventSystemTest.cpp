@@ -69,7 +69,7 @@ TEST_F(EventSystemTest, EachKindOfEventFindsItsOwnNearestRunningHandlers) {
   EXPECT_THAT(Take(), ElementsAre("a down", "a up", "a click"));
 }
 
-TEST_F(EventSystemTest, ADragBeginsPastTenPixelsStepsOnceAFrameAndEndsAfterTheDrop) {
+TEST_F(EventSystemTest, ADragBeginsPastTenPixelsStepsOnceAFrameWithThatFramesMoveAndEndsAfterTheDrop) {
   Listen<Presses>(a);
   Listen<Drags>(a);
   Listen<Visits>(b);
@@ -81,7 +81,7 @@ TEST_F(EventSystemTest, ADragBeginsPastTenPixelsStepsOnceAFrameAndEndsAfterTheDr
   Step(3);
   input.Move(0, OnScreen({100, 0}));
   MoveTo({200, 0});
-  EXPECT_THAT(Take(), ElementsAre("a begin", "a drag 11", "b enter", "a drag 189"));
+  EXPECT_THAT(Take(), ElementsAre("a begin", "a drag 1", "b enter", "a drag 189"));
   input.Release(0, OnScreen({205, 0}));
   Step();
   EXPECT_THAT(Take(), ElementsAre("a drag 5", "a up", "b drop of a", "a end", "b exit"));

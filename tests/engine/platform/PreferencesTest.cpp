@@ -7,6 +7,7 @@
 #include <csignal>
 #include <limits>
 #include <random>
+#include <span>
 
 #include "engine/base/Files.h"
 #include "support/Damage.h"
@@ -77,12 +78,39 @@ TEST_F(PreferencesTest, WritesOnlyChangesAndTheLastOfThemAtShutdown) {
 
 TEST_F(PreferencesTest, SetsEveryUnreadableStoreAside) {
   int number = 0;
-  for (const std::string text : {"", "{\"a\": 1", "[1]", "{\"a\": null}", "{\"a\": 4294967296}", "{\"a\": 1e300}"}) {
+  for (const std::string text : {"", "{\"a\": 1", "[1]"}) {
     folder.Write(fileName, text);
     Launch()->SetInt("fresh", 1);
     EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("set aside")));
     EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", file.string(), ++number)), text);
     EXPECT_EQ(Launch()->GetInt("fresh"), 1);
+  }
+}
+
+// Whether or not the previous store has the value, and whether it is the store or the previous one that holds it.
+TEST_F(PreferencesTest, AValueThatCannotBeHeldCostsThatValueAlone) {
+  const std::string previousName{Preferences::kPreviousFileName};
+  for (const char* value : {"true", "null", "[1]", "{}", "4294967296", "-2147483649", "1e300"}) {
+    SCOPED_TRACE(value);
+    const std::string text = fmt::format(R"({{"Music": 1, "odd": {}, "Save0": "coins"}})", value);
+    for (const bool inPrevious : {false, true}) {
+      for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry.path());
+      folder.Write(fileName, text);
+      if (inPrevious) folder.Write(previousName, R"({"Music": 0, "odd": "before"})");
+      EXPECT_EQ(Launch()->GetString("odd", "none"), inPrevious ? "before" : "none");
+      EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("under odd: it is set aside")));
+      EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), text);
+
+      const auto next = Launch();
+      EXPECT_THAT(errors.Take(), IsEmpty());
+      EXPECT_EQ(std::pair(next->GetInt("Music"), next->GetString("Save0")), std::pair(1, std::string("coins")));
+    }
+    // The same in the previous store, when that is the one the game goes on from.
+    folder.Write(fileName, "{");
+    folder.Write(previousName, text);
+    EXPECT_EQ(Launch()->GetString("Save0"), "coins");
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("set aside too")));
+    EXPECT_EQ(ReadFile(folder.Path() / (previousName + ".damaged-1")), text);
   }
 }
 
@@ -226,11 +254,16 @@ TEST_F(PreferencesTest, WhenNeitherStoreCanBeReadBothAreKeptBeforeTheFreshOneRep
 TEST_F(PreferencesTest, NothingLeftInTheFolderStandsInTheWayOfSaving) {
   for (const std::string& name : {fileName + ".tmp", "." + fileName + ".tmp", "." + fileName + ".000000.tmp"})
     fs::create_directories(folder.Path() / name / "inside");
-  folder.Write("." + fileName + ".a1B2c3.tmp", "left by a kill");
-  folder.Write("." + fileName + ".notes", "not ours");
+  // Of the store, the previous store, and what was being set aside.
+  const std::string killed[] = {"." + fileName + ".a1B2c3.tmp", ".preferences.previous.json.Zz09_x.tmp",
+                                "." + fileName + ".damaged-1.a1B2c3.tmp", ".LevelSaveData0.damaged-12.a1B2c3.tmp"};
+  const std::string notOurs[] = {"." + fileName + ".notes", ".notes.a1B2c3.tmp", ".Save0.damaged-.a1B2c3.tmp",
+                                 ".Save0.damaged-1x.a1B2c3.tmp"};
+  for (const auto& names : {std::span(killed), std::span(notOurs)})
+    for (const std::string& name : names) folder.Write(name, "left by a kill");
   auto store = Launch();
-  EXPECT_FALSE(fs::exists(folder.Path() / ("." + fileName + ".a1B2c3.tmp")));
-  EXPECT_TRUE(fs::exists(folder.Path() / ("." + fileName + ".notes")));
+  for (const std::string& name : killed) EXPECT_FALSE(fs::exists(folder.Path() / name)) << name;
+  for (const std::string& name : notOurs) EXPECT_TRUE(fs::exists(folder.Path() / name)) << name;
   for (int count = 1; count <= 50; ++count) {
     store->SetInt("count", count);
     ASSERT_TRUE(store->Flush());

@@ -114,6 +114,57 @@ TEST_F(DragTest, OnlyABriskSwipeCountsAndItsSumSurvivesTheGesture) {
   EXPECT_EQ(either.dataValue.x, 20);
 }
 
+// The way a finger creeps before the drag begins must not turn the first step into a swipe.
+TEST_F(DragTest, ASlowDragPastTheThresholdIsNoSwipeHoweverLongItGoesOn) {
+  auto& right = thing.Add<DragItemX>();
+  right.SetDistance(10);
+  auto& left = thing.Add<DragItemX>();
+  left.SetDistance(-10);
+  left.SetForward(true);
+  auto& up = thing.Add<DragItemY1>();
+  up.SetDistance(10);
+  auto& down = thing.Add<DragItemY1>();
+  down.SetDistance(-10);
+  auto& either = thing.Add<DragItemLeftRight>();
+  either.SetDistance(10);
+  for (const Vec2& way : {Vec2{5, 5}, Vec2{-5, -5}}) {
+    Press();
+    for (int step = 1; step <= 30; ++step) MoveTo(way * float(step));
+    Release();
+    EXPECT_EQ(right.dataValue.x, 0);
+    EXPECT_EQ(left.dataValue.x, 0);
+    EXPECT_EQ(up.dataValue.y, 0);
+    EXPECT_EQ(down.dataValue.y, 0);
+    EXPECT_EQ(either.dataValue.x, 0);
+  }
+  Press();
+  MoveTo({12, 0});
+  EXPECT_EQ(right.dataValue.x, 12);
+}
+
+// A stretch is pulled by the finger, not swiped: it keeps up with it from where it went down, slowly or not.
+TEST_F(DragTest, AStretchKeepsUpWithASlowFinger) {
+  const struct {
+    const char* name;
+    Vec2 way, size;
+  } cases[] = {
+      {"ChangeImageSizeByMouse", {0, -5}, {100, 200}},
+      {"ChangeImageSizeXByMouse", {5, 0}, {200, 100}},
+      {"ChangeImageSizeXByMouseTwo", {-5, 0}, {200, 100}},
+  };
+  for (const auto& [name, way, size] : cases) {
+    thing.SetSize(Vec2{100});
+    auto& stretch = dynamic_cast<StretchDrag&>(thing.Add(name));
+    stretch.Init(50, 400);
+    Press();
+    for (int step = 1; step <= 20; ++step) MoveTo(way * float(step));
+    EXPECT_THAT(thing.Size(), IsAt(size.x, size.y)) << name;
+    Release();
+    stretch.Destroy();
+    Step();
+  }
+}
+
 // A touch that does nothing only rocks or leans the picture, briefly, and leaves everything else as it was.
 TEST_F(DragTest, ATapThatNothingTakesRocksThePictureAndChangesNothingElse) {
   const struct {
