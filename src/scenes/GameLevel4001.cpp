@@ -4,7 +4,6 @@
 #include "core/audio/AudioManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
@@ -43,7 +42,7 @@ void GameLevel4001::InitEvent() {
   SceneTrans = Require("Obj_scene");
   Obj_mask = Require("Obj_mask");
   // The intro's curtain stays over the answer's blinking frames, which it follows in the tree.
-  Obj_mask->GetOrAdd<Canvas>().sortingOrder = KuangItem::kLayer;
+  SceneObjectBase::KeepOverHints(*Obj_mask);
   Obj_tarpos = Require("Obj_tarpos");
   sl_progress = Require("sl_progress");
   Txt_destion = Obj_mask->Require<Label>("Txt_des");
@@ -51,12 +50,8 @@ void GameLevel4001::InitEvent() {
   if (!music.empty()) CallLater([this] { PlayStoryMusic(music); }, kMusicDelay);
 
   for (Node* node : SceneTrans->Children()) {
-    const bool waiting = node->SiblingIndex() > 0;
-    if (waiting) SetWaiting(*node, true);
-    if (auto* scene = node->Get<SceneObjectBase>()) {
-      scene->Init();
-      scene->KeepBesideThePictureOverHints(!waiting);
-    }
+    if (node->SiblingIndex() > 0) SetWaiting(*node, true);
+    if (auto* scene = node->Get<SceneObjectBase>()) scene->Init();
   }
   SpreadMarks();
   RefreshProgress();
@@ -95,7 +90,6 @@ void GameLevel4001::SwitchScene() {
   RunRoutine(PlayMaskAni());
   Node& next = SceneTrans->Child(curSceneIndex);
   SetWaiting(next, false);
-  if (auto* scene = next.Get<SceneObjectBase>()) scene->KeepBesideThePictureOverHints(true);
   next.SetActive(true);
   SceneTrans->Child(curSceneIndex - 1).SetActive(false);
   RefreshItemGrid();

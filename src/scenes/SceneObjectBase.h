@@ -32,10 +32,9 @@ class SceneObjectBase : public AComponent {
 
   // Called once by the level, before this component's InitEvent. An override calls this first.
   virtual void Init();
-  // The close-ups, the line box and all else beside the picture lie over the answer's blinking frames, as they lie over
-  // the picture, so that no frame hides their words. Only while the scene is on: the layer would take them out of the
-  // mask that hides a scene waiting for its turn.
-  void KeepBesideThePictureOverHints(bool kept);
+  // Draws `node` over the answer's blinking frames, which lie over the picture, and leaves its taps where they were:
+  // for what the story writes on the picture, such as a speech bubble. All that lies beside the picture already is.
+  static void KeepOverHints(Node& node);
   // A find; a second one of the same node is ignored.
   virtual void ClickClueItem(Node& item);
   // The scene has become the current one, and stops being it.
@@ -78,9 +77,6 @@ class SceneObjectBase : public AComponent {
   static void Conceal(Node& item) { Reveal(item, false); }
   // For a button that stays in sight: whether it answers taps, or lets them through.
   static void SetTappable(Node& button, bool tappable);
-  // Draws `node` over the answer's blinking frames, which lie over the picture: for what the story writes on the
-  // picture, such as a speech bubble. What lies beside the picture in the scene already is, while the scene is on.
-  static void KeepOverHints(Node& node, bool kept = true);
   // For a button prop that has nothing to give: a tap knocks on it (or plays its own sound) and shakes it, so that the
   // tap is seen to land.
   void Rattle(Node& prop, std::string sound = "story/knock");
