@@ -38,7 +38,8 @@ install_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
-# What the packer reads from npm: the icon set and the Japanese phrase breaker, each at the version package.json pins.
+# What the packer reads from npm: the icon set and the phrase breaker of Japanese and Chinese, each at the version
+# package.json pins, and so are the breaker's dependencies that package.json holds back.
 install_node_packages() {
   local name version missing=()
   while read -r name version; do

@@ -41,6 +41,8 @@ void GameLevel4001::InitEvent() {
   Obj_progress = Require("Obj_progress");
   SceneTrans = Require("Obj_scene");
   Obj_mask = Require("Obj_mask");
+  // The intro's curtain stays over the answer's blinking frames, which it follows in the tree.
+  SceneObjectBase::KeepOverHints(*Obj_mask);
   Obj_tarpos = Require("Obj_tarpos");
   sl_progress = Require("sl_progress");
   Txt_destion = Obj_mask->Require<Label>("Txt_des");

@@ -1,5 +1,7 @@
 #include "scenes/KuangItem.h"
 
+#include <algorithm>
+
 #include "engine/animation/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -10,6 +12,13 @@ namespace {
 // A ring that only blinks in place goes unseen among the props, so each one lands from large and then beats.
 constexpr float kLandFrom = 2.6f, kLandSeconds = 0.45f;
 constexpr float kBeatSeconds = 1.2f, kBeatScale = 1.35f, kBeatDim = 0.35f;
+
+// The drawing layer that `node` inherits.
+int LayerOf(const Node& node) {
+  for (const Node* at = &node; at; at = at->Parent())
+    if (const auto* canvas = at->Get<Canvas>()) return canvas->sortingOrder;
+  return 0;
+}
 
 }  // namespace
 
@@ -22,8 +31,8 @@ void KuangItem::PlayTipsAni() {
   ring.SetActive(true);
   frame->catchesHits = false;
   if (!lift) lift = ring.Add<Canvas>();
-  lift->sortingOrder = 1;
-  StopPlay();  // A window asks again each time it opens.
+  lift->sortingOrder = std::max(kLayer, LayerOf(GetNode()));  // Never under its own item.
+  StopPlay();                                                 // A window asks again each time it opens.
   Settle(*frame);
   ring.scale = Vec2{kLandFrom};
   frame->color.a = 0;

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Space.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
 #include "mechanics/Buttons.h"
@@ -69,6 +70,11 @@ void SceneObjectBase::Init() {
   // These lie over any close-up that the scene's template has added.
   for (const char* name : {"Obj_text", "Obj_target", "Obj_par", "Puff", "Glance"})
     if (Node* node = Find(name)) node->SetAsLastSibling();
+  // The close-ups, the line box and all else beside the picture lie over the answer's blinking frames, as they lie over
+  // the picture, so that no frame hides their words.
+  const Node* view = &Require(kPicture.substr(0, kPicture.find('/')));
+  for (Node* node : GetNode().Children())
+    if (node != view) KeepOverHints(*node);
   AnswerEveryTouch();
 }
 
@@ -183,6 +189,12 @@ Node* SceneObjectBase::ChildAt(const Node& parent, size_t index) {
   if (index < static_cast<size_t>(parent.ChildCount())) return &parent.Child(static_cast<int>(index));
   Log::Error("{} has no child {}", parent.Describe(), index);
   return nullptr;
+}
+
+void SceneObjectBase::KeepOverHints(Node& node) {
+  auto& layer = node.GetOrAdd<Canvas>();
+  layer.sortingOrder = KuangItem::kLayer;
+  layer.sortsHits = false;  // The frames take no taps, and the game's own buttons keep theirs.
 }
 
 void SceneObjectBase::SetTappable(Node& button, bool tappable) {

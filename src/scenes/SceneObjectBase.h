@@ -32,6 +32,9 @@ class SceneObjectBase : public AComponent {
 
   // Called once by the level, before this component's InitEvent. An override calls this first.
   virtual void Init();
+  // Draws `node` over the answer's blinking frames, which lie over the picture, and leaves its taps where they were:
+  // for what the story writes on the picture, such as a speech bubble. All that lies beside the picture already is.
+  static void KeepOverHints(Node& node);
   // A find; a second one of the same node is ignored.
   virtual void ClickClueItem(Node& item);
   // The scene has become the current one, and stops being it.

@@ -1,4 +1,7 @@
 #include "StoryTest.h"
+#include "engine/base/Space.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/HitTest.h"
 #include "scenes/KuangItem.h"
 #include "scenes/SceneWindow.h"
 
@@ -16,7 +19,7 @@ class SceneTest : public StoryTest {
   static Json Plain(const std::string& name, const Nodes& clues, Nodes others = {}) {
     Json view = Piece("Items", {}, clues);
     for (const char* parent : {"bg", "Content", "Viewport", "view"}) view = Piece(parent, {}, {view});
-    others.push_back(view);
+    others.insert(others.begin(), view);  // As in a template, the picture comes first.
     return Scene(name, "PlainScene", others);
   }
   Node& Item(const std::string& scene, int index) const {
@@ -109,6 +112,34 @@ TEST_F(SceneTest, HintsBeatOnWhatIsLeftAndAFindLeavesItsFrameAtRest) {
   Wait(1.2f);
   EXPECT_EQ(frame.color.a, 1);
   EXPECT_EQ(frame.GetNode().scale, Vec2{1});
+}
+
+TEST_F(SceneTest, TheLinesCloseUpsAndTheIntroAreDrawnOverTheHintFrames) {
+  Open({Plain("A", Clues(2), {Piece("CloseUp", {"Image"})})});
+  AskForAnswer();
+  Click(Item("A", 0));
+  const auto steps = DrawOrder();
+  const auto place = [&](const Node& node) {
+    const auto step = std::ranges::find(steps, &node, &DrawStep::node);
+    EXPECT_NE(step, steps.end()) << node.Describe() << " is not drawn";
+    return step - steps.begin();
+  };
+  const auto frame = place(Item("A", 1).Require("kuang"));
+  EXPECT_GT(place(At("A/Obj_text/Txt_dialog")), frame);
+  EXPECT_GT(place(At("A/CloseUp")), frame);
+  EXPECT_GT(place(level->GetNode().Require("Obj_mask")), frame);
+}
+
+TEST_F(SceneTest, AWaitingScenesCloseUpStaysBehindItsMask) {
+  Json closeUp = Piece("CloseUp", {"Image"});
+  closeUp["size"] = {200, 200};
+  Open({Plain("A", Clues(1)), Plain("B", Clues(1), {closeUp})});
+  const Node& shown = At("B/CloseUp");
+  const auto touched = [&] { return HitTest(WorldToScreen(shown.WorldBounds().Centre())); };
+  EXPECT_NE(touched(), &shown);
+  level->SetScene();
+  Step(2);
+  EXPECT_EQ(touched(), &shown);
 }
 
 // The intro holds the screen for its clip and a second more; its bar shows how much of that is left.

@@ -8,7 +8,7 @@ namespace Pack {
 
 struct Paths {
   std::filesystem::path content, icons, assets;
-  // The script that marks phrases in Japanese.
+  // The script that marks phrases in Japanese and Chinese.
   std::filesystem::path phrases;
 };
 

@@ -7,20 +7,26 @@
 
 namespace Pack {
 
-std::map<std::string, std::string, std::less<>> MarkJapanesePhrases(const std::vector<std::string>& texts,
-                                                                    const std::filesystem::path& script) {
-  std::map<std::string, std::string, std::less<>> marked;
-  if (texts.empty()) return marked;
+std::map<std::string, MarkedTexts, std::less<>> MarkPhrases(
+    const std::map<std::string, std::vector<std::string>>& texts, const std::filesystem::path& script) {
+  std::map<std::string, MarkedTexts, std::less<>> marked;
+  nlohmann::json asked = nlohmann::json::object();
+  for (const auto& [language, written] : texts)
+    if (!written.empty()) asked[language] = written;
+  if (asked.empty()) return marked;
   nlohmann::json answer;
   try {
-    answer = nlohmann::json::parse(RunProgram({"node", script.native()}, nlohmann::json(texts).dump()));
+    answer = nlohmann::json::parse(RunProgram({"node", script.native()}, asked.dump()));
   } catch (const std::exception& error) {
-    throw Engine::Error("cannot mark the phrases of the Japanese texts ({}); ./play and ./test install what it needs",
-                        error.what());
+    throw Engine::Error("cannot mark where phrases end ({}); ./play and ./test install what it needs", error.what());
   }
-  if (!answer.is_array() || answer.size() != texts.size())
-    throw Engine::Error("the phrase marker {} answered with something else than the texts", script.native());
-  for (size_t i = 0; i < texts.size(); ++i) marked.emplace(texts[i], answer[i].get<std::string>());
+  for (const auto& [language, written] : asked.items()) {
+    const auto phrased = answer.find(language);
+    if (phrased == answer.end() || !phrased->is_array() || phrased->size() != written.size())
+      throw Engine::Error("the phrase marker {} answered with something else than the texts", script.native());
+    for (size_t i = 0; i < written.size(); ++i)
+      marked[language].emplace(written[i].get<std::string>(), (*phrased)[i].get<std::string>());
+  }
   return marked;
 }
 

@@ -33,18 +33,18 @@ void Check(const Value& text) {
 }  // namespace
 
 Texts::Texts(const Content& content, const std::filesystem::path& phrases, Problems& problems) : content_(content) {
-  std::vector<std::string> japanese;
+  std::map<std::string, std::vector<std::string>> phrased;
   for (const ContentFile* file : content.All(Role::Texts))
     for (const Value& text : file->yaml.items) {
       problems.Attempt([&] { Check(text); });
-      japanese.push_back(Written("jp", text));
+      for (const char* language : kPhrasedLanguages) phrased[language].push_back(Written(language, text));
       // The level table has these; they join the string table only when a template asks for them.
       if (!LevelOf(file->path).empty() && std::ranges::count(kLevelTexts, text.key)) continue;
       const auto [entry, isNew] = table_.emplace(KeyOf(*file, text.key), &text);
       if (!isNew) problems.Add({text.source, "the text \"{}\" is also at {}", text.key, entry->second->source.Text()});
     }
-  std::erase(japanese, "");
-  japanese_ = MarkJapanesePhrases(japanese, phrases);
+  for (auto& [language, written] : phrased) std::erase(written, "");
+  phrased_ = MarkPhrases(phrased, phrases);
 }
 
 std::string Texts::Require(std::string_view name, Source source) {
@@ -67,9 +67,10 @@ void Texts::Write(Output& output) const {
 
 std::string Texts::In(const char* language, const Value& text) const {
   std::string written = Written(language, text);
-  if (std::string_view(language) != "jp") return written;
-  const auto marked = japanese_.find(written);
-  return marked == japanese_.end() ? written : marked->second;
+  const auto texts = phrased_.find(language);
+  if (texts == phrased_.end()) return written;
+  const auto marked = texts->second.find(written);
+  return marked == texts->second.end() ? written : marked->second;
 }
 
 }  // namespace Pack

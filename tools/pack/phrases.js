@@ -1,7 +1,8 @@
-// Reads a JSON list of Japanese texts and writes the same list with a zero-width space wherever one phrase ends and
-// the next begins, which is where the game may break a line. Colour tags and placeholders such as {0} stay whole.
+// Reads a JSON object that holds a list of texts for each language written without spaces, Japanese ("jp") and
+// traditional Chinese ("tw"), and writes the same object with a zero-width space wherever one phrase ends and the next
+// begins, which is where the game may break a line. Colour tags and placeholders such as {0} stay whole.
 'use strict';
-const {loadDefaultJapaneseParser} = require('budoux');
+const {loadDefaultJapaneseParser, loadDefaultTraditionalChineseParser} = require('budoux');
 
 const kMark = '\u200b';
 const kContext = '。';
@@ -12,7 +13,8 @@ const kKana = /^[\u3041-\u309f\u30a1-\u30fa]+$/;
 const kHiragana = /^[\u3041-\u309f]+$/;
 const kUnbroken = /<[^>]*>|\{\d+\}/g;
 
-function Marked(parser, text) {
+// Where the parser's phrases end in `text`, and the places inside placeholders, where nothing may break.
+function PhraseEnds(parser, text) {
   // The parser sees the words alone; `at[i]` is where its i-th character stands in the text.
   let words = '';
   const at = [];
@@ -42,9 +44,13 @@ function Marked(parser, text) {
     length += phrase.length;
     if (length > 0 && length < words.length) ends.add(at[length - 1] + 1);
   }
-  // The parser slips most on words in kana. A phrase of one kana is no phrase: a particle belongs to the phrase
-  // before it, and any other kana starts the word after it. A phrase of two hiragana that ends in no particle, such as
-  // the おば of おばあちゃん, is the start of a word that goes on in hiragana.
+  return {ends, unbroken};
+}
+
+// The parser slips most on Japanese words in kana. A phrase of one kana is no phrase: a particle belongs to the phrase
+// before it, and any other kana starts the word after it. A phrase of two hiragana that ends in no particle, such as
+// the おば of おばあちゃん, is the start of a word that goes on in hiragana.
+function MendKana(text, ends) {
   const sorted = [0, ...[...ends].sort((a, b) => a - b), text.length];
   for (let i = 1; i + 1 < sorted.length; ++i) {
     const phrase = text.slice(sorted[i - 1], sorted[i]);
@@ -54,7 +60,9 @@ function Marked(parser, text) {
              kHiragana.test(text[sorted[i]]))
       ends.delete(sorted[i]);
   }
+}
 
+function Marked(text, ends, unbroken) {
   let marked = '';
   for (let i = 0; i < text.length; ++i) {
     const besideSpace = /\s/.test(text[i]) || /\s/.test(text[i - 1] ?? ' ');
@@ -64,10 +72,24 @@ function Marked(parser, text) {
   return marked;
 }
 
+const kLanguages = {
+  jp: {load: loadDefaultJapaneseParser, mend: MendKana},
+  tw: {load: loadDefaultTraditionalChineseParser, mend: () => {}},
+};
+
 let input = '';
 process.stdin.setEncoding('utf8');
 process.stdin.on('data', (chunk) => (input += chunk));
 process.stdin.on('end', () => {
-  const parser = loadDefaultJapaneseParser();
-  process.stdout.write(JSON.stringify(JSON.parse(input).map((text) => Marked(parser, text))));
+  const output = {};
+  for (const [language, texts] of Object.entries(JSON.parse(input))) {
+    const {load, mend} = kLanguages[language];
+    const parser = load();
+    output[language] = texts.map((text) => {
+      const {ends, unbroken} = PhraseEnds(parser, text);
+      mend(text, ends);
+      return Marked(text, ends, unbroken);
+    });
+  }
+  process.stdout.write(JSON.stringify(output));
 });

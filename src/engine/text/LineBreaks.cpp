@@ -42,10 +42,7 @@ std::optional<float> CostBetween(std::u32string_view before, char32_t next) {
   const char32_t last = before.back();
   // Unicode would break between any two syllables, but Korean is read in words.
   if (last != ' ' && (IsHangul(last) || IsHangul(next))) return std::nullopt;
-  const float pause = CostOfPause(before);
-  if (last == ' ' || pause < kBetweenWords) return pause;
-  if (IsHan(last) && IsHan(next)) return IsAmong(last, U"的了") ? kBetweenWords : kMaybeInsideWord;
-  return kBetweenWords;
+  return CostOfPause(before);
 }
 
 }  // namespace
@@ -70,7 +67,8 @@ std::vector<std::optional<float>> BreakCosts(std::u32string_view paragraph) {
     endsPhrase.push_back(false);
   }
   if (words.empty()) return costs;
-  const bool japanese = std::ranges::any_of(words, IsKana);
+  // Japanese and Chinese have no spaces between words, and their phrases are marked for them instead.
+  const bool phrased = std::ranges::any_of(words, [](char32_t c) { return IsKana(c) || IsHan(c); });
 
   const std::vector<utf32_t> characters(words.begin(), words.end());
   std::string allowed(characters.size(), LINEBREAK_NOBREAK);
@@ -79,8 +77,8 @@ std::vector<std::optional<float>> BreakCosts(std::u32string_view paragraph) {
   for (size_t i = 0; i + 1 < text.size(); ++i) {
     if (allowed[i] > LINEBREAK_ALLOWBREAK) continue;
     const auto before = text.substr(0, i + 1);
-    // Japanese has no spaces between words, and its phrases are marked for it instead; punctuation ends one anyway.
-    if (!japanese)
+    // Punctuation ends a phrase anyway.
+    if (!phrased)
       costs[at[i]] = CostBetween(before, text[i + 1]);
     else if (text[i] == ' ' || CostOfPause(before) < kBetweenWords)
       costs[at[i]] = CostOfPause(before);

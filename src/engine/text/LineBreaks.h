@@ -10,8 +10,8 @@ namespace Engine {
 inline constexpr char32_t kPhraseEnd = U'\u200b';
 
 // For each character of a paragraph, how awkward it is to end a line after it, from 0 to about 1; nothing where a line
-// must not end. A paragraph with Japanese in it ends a line only after punctuation, at a space or where a phrase ends,
-// which counts for the character before the mark.
+// must not end. A paragraph with Japanese or Chinese in it ends a line only after punctuation, at a space or where a
+// phrase ends, which counts for the character before the mark.
 std::vector<std::optional<float>> BreakCosts(std::u32string_view paragraph);
 
 }  // namespace Engine

@@ -9,6 +9,7 @@ REGISTER_COMPONENT(Canvas);
 void Canvas::Describe(ClassInfo& info) {
   Component::Describe(info);
   info.Field("sortingOrder", &Canvas::sortingOrder);
+  info.Field("sortsHits", &Canvas::sortsHits);
   info.Field("fitsScreen", [](Component& self, const FieldValue& value) {
     if (value.As<bool>()) static_cast<Canvas&>(self).FitScreen();
   });

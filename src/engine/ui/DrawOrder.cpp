@@ -34,7 +34,8 @@ void Walk(Node& node, DrawStep step, StepsFor purpose, std::vector<DrawStep>& st
   const Mask* mask = nullptr;
   for (const auto& component : node.Components()) {
     if (!component->IsEnabled()) continue;
-    if (const auto* canvas = As<Canvas>(*component)) step.order = canvas->sortingOrder;
+    if (const auto* canvas = As<Canvas>(*component); canvas && (purpose == StepsFor::Drawing || canvas->sortsHits))
+      step.order = canvas->sortingOrder;
     if (const auto* line = As<LineRenderer>(*component)) step.order = line->sortingOrder.value_or(step.order);
     if (!mask) mask = As<Mask>(*component);
   }

@@ -171,7 +171,9 @@ class SceneOne1012 final : public SceneObjectBase {
   void ShowDuihua() {
     Utils::PlayAudio("Level4012/yeti");
     Obj_huairen->SetActive(true);
-    Bg("Images/Obj_duihua").SetActive(true);
+    Node& bubble = Bg("Images/Obj_duihua");
+    KeepOverHints(bubble);
+    bubble.SetActive(true);
   }
 
   // Said by the idle switch.

@@ -59,6 +59,7 @@ class SceneOne1032 final : public SceneObjectBase {
     momText = momTextObj->Require<Label>(kBubbleLabel);
     sonTextObj = Bg("images/textframe3");
     sonText = sonTextObj->Require<Label>(kBubbleLabel);
+    for (Node* bubble : {&*girlTextObj, &*momTextObj, &*sonTextObj}) KeepOverHints(*bubble);
   }
 
   void ClickBox() {

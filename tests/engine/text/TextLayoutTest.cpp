@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/text/LineBreaks.h"
 
@@ -27,6 +28,15 @@ class TextLayoutTest : public WorldTest {
     }
     return EncodeUtf8(lines);
   }
+
+  struct WrapCase {
+    const char* text;
+    float ems;
+    const char* lines;
+  };
+  static void ExpectWrapped(std::span<const WrapCase> cases) {
+    for (const auto& [text, ems, lines] : cases) EXPECT_EQ(Wrapped(text, ems), lines) << text << " in " << ems;
+  }
 };
 
 TEST_F(TextLayoutTest, BreaksWhereAReaderWould) {
@@ -41,11 +51,7 @@ TEST_F(TextLayoutTest, BreaksWhereAReaderWould) {
 }
 
 TEST_F(TextLayoutTest, BreaksJapaneseOnlyBetweenPhrasesAndAtSpaces) {
-  struct Case {
-    const char* text;
-    float ems;
-    const char* lines;
-  } cases[] = {
+  const WrapCase cases[] = {
       {"運転士は/雪にうもれた/子トナカイを/助けていた。/初めての/遅れに、/みんな/大拍手！", 9,
        "運転士は|雪にうもれた|子トナカイを|助けていた。|初めての遅れに、|みんな大拍手！"},
       {"運転士は/雪にうもれた/子トナカイを/助けていた。/初めての/遅れに、/みんな/大拍手！", 13,
@@ -69,7 +75,17 @@ TEST_F(TextLayoutTest, BreaksJapaneseOnlyBetweenPhrasesAndAtSpaces) {
       // No line starts with a closing bracket, even after a phrase's end.
       {"タップで/閉じる/）", 7, "タップで|閉じる）"},
   };
-  for (const auto& [text, ems, lines] : cases) EXPECT_EQ(Wrapped(text, ems), lines) << text << " in " << ems;
+  ExpectWrapped(cases);
+}
+
+TEST_F(TextLayoutTest, BreaksChineseOnlyBetweenPhrasesAndAfterPunctuation) {
+  const WrapCase cases[] = {
+      // Two even lines would split 鏡子.
+      {"快/看/鏡子/裡面", 3, "快看|鏡子|裡面"},
+      {"小熊/準備/好了嗎？", 6, "小熊準備|好了嗎？"},
+      {"原來是/小狸貓/吃了/點心，/還用/葉子/付錢。", 7, "原來是小狸貓|吃了點心，|還用葉子付錢。"},
+  };
+  ExpectWrapped(cases);
 }
 
 TEST_F(TextLayoutTest, SplitsAJapanesePhraseOnlyWhereItIsLongerThanALine) {

@@ -18,6 +18,8 @@ TEST_F(HitTestTest, FindsTheTopmostGraphicThatCatchesHits) {
   Node& root = Build(R"({"name": "Root", "components": {"Canvas": {"fitsScreen": true}}, "children": [
     {"name": "Back", "size": [2000, 2000], "components": {"Image": {}}},
     {"name": "Lifted", "at": [200, 0], "size": [50, 50], "components": {"Image": {}, "Canvas": {"sortingOrder": 1}}},
+    {"name": "DrawnHigh", "at": [-200, 0], "size": [50, 50],
+     "components": {"Image": {}, "Canvas": {"sortingOrder": 1, "sortsHits": false}}},
     {"name": "Clear", "size": [600, 100], "opacity": 0, "components": {"Image": {"color": "clear"}}},
     {"name": "Window", "at": [0, 300], "size": [100, 100], "components": {"Mask": {}}, "children": [
       {"name": "Masked", "size": [400, 400], "components": {"Image": {}}}]},
@@ -28,6 +30,7 @@ TEST_F(HitTestTest, FindsTheTopmostGraphicThatCatchesHits) {
     {"name": "Flat", "size": [900, 900], "scale": [0, 1], "components": {"Image": {}}}]})");
   EXPECT_EQ(NameAt(0, 0), "Clear");
   EXPECT_EQ(NameAt(200, 0), "Lifted");
+  EXPECT_EQ(NameAt(-200, 0), "Clear");
   EXPECT_EQ(NameAt(40, 300), "Masked");
   EXPECT_EQ(NameAt(60, 300), "Back");
   EXPECT_EQ(NameAt(0, -420), "Turned");

@@ -203,7 +203,7 @@ TEST_F(PackerTest, DerivesTheTablesFromTheLevelOrder) {
   EXPECT_EQ(ReadJson("Localization/Table2-kr.json")["1003.sign"], "한");
 }
 
-TEST_F(PackerTest, MarksWhereJapanesePhrasesEndInBothTables) {
+TEST_F(PackerTest, MarksWhereJapaneseAndChinesePhrasesEndInBothTables) {
   AddLevel("1001");
   Write("levels/1001/texts.yaml",
         "title: {en: a, tw: a, kr: a, jp: a}\nquestion: {en: a, tw: a, kr: a, jp: a}\n"
@@ -213,8 +213,8 @@ TEST_F(PackerTest, MarksWhereJapanesePhrasesEndInBothTables) {
   Write("tables/levels.yaml", "1001: icon:melon");
   // The marker's slips at the start of a text, on a lone particle and inside a word in hiragana are mended.
   Write("ui/texts/all.yaml",
-        "a: {en: a, tw: 初めての遊び, kr: 처음, jp: <#ff0000>初めての</color>遊び}\n"
-        "b: {en: a, tw: a, kr: a, jp: はかりに乗る}\nc: {en: a, tw: a, kr: a, jp: 足もとへ動かそう}\n"
+        "a: {en: a, tw: 我們去公園看朋友吧, kr: 처음 놀이, jp: <#ff0000>初めての</color>遊び}\n"
+        "b: {en: a, tw: a, kr: a, jp: はかりに乗る}\nc: {en: a, tw: a, kr: a, jp: 火から遠くへ引き出そう}\n"
         "d: {en: a, tw: a, kr: a, jp: がんばれ、おばあちゃん！}");
   ASSERT_THAT(Run(), IsEmpty());
 
@@ -224,10 +224,11 @@ TEST_F(PackerTest, MarksWhereJapanesePhrasesEndInBothTables) {
     japanese[text["id"].dump()] = text["text"];
   EXPECT_EQ(japanese["10012"], "ここの\u200b干し草は\u200bおいしい");
   EXPECT_EQ(ReadJson("Localization/Table2-jp.json")["a"], "<#ff0000>初めての\u200b</color>遊び");
-  EXPECT_EQ(ReadJson("Localization/Table2-tw.json")["a"], "初めての遊び");
+  EXPECT_EQ(ReadJson("Localization/Table2-tw.json")["a"], "我們\u200b去\u200b公園\u200b看朋友吧");
+  EXPECT_EQ(ReadJson("Localization/Table2-kr.json")["a"], "처음 놀이");
   const Json table = ReadJson("Localization/Table2-jp.json");
   EXPECT_EQ(table["b"], "はかりに\u200b乗る");
-  EXPECT_EQ(table["c"], "足もとへ\u200b動かそう");
+  EXPECT_EQ(table["c"], "火から\u200b遠くへ\u200b引き出そう");
   EXPECT_EQ(table["d"], "がんばれ、\u200bおばあちゃん！");
 }
 
