@@ -83,6 +83,7 @@ void NudgeOnDrag::OnEndDrag(const PointerEvent& event) {
   if (event.cancelled || Tweens::IsTweening(GetNode())) return;
   Utils::PlayAudio("story/nudge");
   PropAnswers::HopToward(GetNode(), event.WorldPosition());
+  onNudged(event.WorldPosition());
 }
 
 }  // namespace Tolvan

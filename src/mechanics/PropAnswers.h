@@ -27,6 +27,9 @@ void Rattle(Node& prop, const std::string& sound = "story/knock");
 // so that trying to pick it up does not look dead. It counts for nothing.
 class NudgeOnDrag final : public Component, public DragHandler, public EndDragHandler {
  public:
+  // Told where the finger let go, once the hop has begun, so that what it was pulled onto can answer too.
+  Callback<Vec2> onNudged;
+
   void OnDrag(const PointerEvent& /*event*/) override {}
   void OnEndDrag(const PointerEvent& event) override;
 };

@@ -30,12 +30,13 @@ TEST_F(StoryPlayTest, KnocksAtNoughtTwoAndAHalfAndThreeSecondsOpenTheDrawerAtThe
   EXPECT_TRUE(open.IsActive());
 }
 
-// The logbook's cross puts it away and takes nothing: the logbook is still there to be found in the cupboard.
+// The logbook's cross puts it away and takes nothing: the logbook still glows in the cupboard, to be found there.
 TEST_F(StoryPlayTest, TheLogbooksCrossFindsNothing) {
   Play("open 4032 then expect hidden Obj_mask");
   Play("tap images/guimen1 then tap images/guimen2 then expect shown Top/baogao then wait 0.6");
   Play("tap Top/baogao/Close then expect hidden Top/baogao then expect touchable Items/baogao");
-  Play("tap Items/baogao then expect not touchable Items/baogao");
+  EXPECT_TRUE(Scene("Boathouse/view/Viewport/Content/bg/images/Glow").IsActive());
+  Play("tap Items/baogao then expect not touchable Items/baogao then expect hidden images/Glow");
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "engine/ui/Label.h"
+#include "mechanics/PropAnswers.h"
 #include "scenes/Story.h"
 #include "scenes/StoryMedia.h"
 
 namespace Tolvan {
 
 // The boathouse after the storm. The family comes in with the first find and says what they think of each clue in
-// bubbles of their own; the cupboard's logbook wants a look before it is taken, and the stuck barrel three taps.
+// bubbles of their own; the cupboard's logbook wants a look before it is taken, and the stuck barrel three taps. The
+// canoe and the rest of the boathouse only answer a touch.
 class SceneOne1032 final : public SceneObjectBase {
  public:
   SceneOne1032()
@@ -35,9 +37,11 @@ class SceneOne1032 final : public SceneObjectBase {
     paperBtn->onClick.Add(this, &SceneOne1032::ClickPaper);
     paperObj = Require("Top/baogao");
     paperObj->SetActive(false);
-    // The open logbook lets the cupboard be seen and tapped beside it; its cross or a tap on the page puts it away.
-    paperObj->Require<AButton>("Close").SetClickCallback(this, &SceneOne1032::ClickPaper);
-    paperObj->Require<AButton>("Page").SetClickCallback(this, &SceneOne1032::ClickPaper);
+    // The open logbook lets the cupboard be seen and tapped beside it, where the logbook glows until it is taken. A tap
+    // on the page points there; the cross puts the page away.
+    bookGlow = Bg("images/Glow");
+    paperObj->Require<AButton>("Close").SetClickCallback(this, &SceneOne1032::PutPageAway);
+    paperObj->Require<AButton>("Page").SetClickCallback(this, &SceneOne1032::PointAtBook);
 
     for (const Ref<AButton>& button : items) {
       const Ref<Node> go = button->GetNode();
@@ -60,6 +64,14 @@ class SceneOne1032 final : public SceneObjectBase {
     sonTextObj = Bg("images/textframe3");
     sonText = sonTextObj->Require<Label>(kBubbleLabel);
     for (Node* bubble : {&*girlTextObj, &*momTextObj, &*sonTextObj}) KeepOverHints(*bubble);
+
+    Rattle(Bg("Props/Canoe"));
+    Rattle(Bg("Props/LifeRing"), "story/squeak");
+    Rattle(Bg("Props/Window"), "story/ting");
+    Rattle(Bg("Props/Rug"), "story/rustle");
+    Rattle(Bg("Props/TopShelf"), "story/ting");
+    Rattle(Bg("Props/LowShelf"), "story/ting");
+    Bg<AButton>("Props/Stove").onClick.Add(this, [] { Utils::PlayAudio("story/flame"); });
   }
 
   void ClickBox() {
@@ -73,9 +85,20 @@ class SceneOne1032 final : public SceneObjectBase {
     boxImageBtn2->Require<Image>().catchesHits = false;
     paperBtn->Require<Image>().catchesHits = true;
     paperObj->SetActive(true);
+    bookGlow->SetActive(true);
   }
 
-  void ClickPaper() { paperObj->SetActive(false); }
+  void ClickPaper() {
+    PutPageAway();
+    bookGlow->SetActive(false);
+  }
+
+  void PutPageAway() { paperObj->SetActive(false); }
+
+  void PointAtBook() {
+    Utils::PlayAudio("story/nudge");
+    if (!Tweens::IsTweening(*bookGlow)) PropAnswers::Swing(*bookGlow);
+  }
 
   void ClickBarrel() {
     if (++clickBarrelCount < kBarrelTaps) return Utils::PlayAudio("story/knock");
@@ -127,7 +150,7 @@ class SceneOne1032 final : public SceneObjectBase {
   void CloseGirlTextObj() { girlTextObj->SetActive(false); }
 
   Ref<AButton> boxImageBtn, boxImageBtn2, paperBtn, barrelImageBtn, barrelBtn;
-  Ref<Node> paperObj, barrelImageObj2, bgObj, girlTextObj, momTextObj, sonTextObj, curGo;
+  Ref<Node> paperObj, bookGlow, barrelImageObj2, bgObj, girlTextObj, momTextObj, sonTextObj, curGo;
   Ref<Label> girlText, momText, sonText;
   int clickBarrelCount = 0;
   std::vector<std::string> momBtnNames, girlBtnNames, sonBtnNames;
