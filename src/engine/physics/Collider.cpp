@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/physics/Contacts.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace Engine {
+namespace {
+
+template <class Handler>
+void CollectListeners(const Node& node, std::vector<ContactListener<Handler>>& listeners) {
+  for (const auto& component : node.Components())
+    if (auto* handler = dynamic_cast<Handler*>(component.get())) listeners.push_back({component.get(), handler});
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(BoxCollider);
 REGISTER_COMPONENT(CapsuleCollider);
@@ -20,6 +30,18 @@ void Collider::Describe(ClassInfo& info) {
 }
 
 void Collider::OnCreate() { Service<PhysicsWorld>().Add(*this); }
+
+const Collider::Lookup& Collider::Looked() const {
+  if (lookup_ && lookup_->treeVersion == Node::TreeVersion()) return *lookup_;
+  Lookup& lookup = lookup_.emplace(Node::TreeVersion(), GetNode().GetInParents<RigidBody>());
+  const auto collect = [&](const Node& node) {
+    CollectListeners(node, lookup.triggers);
+    CollectListeners(node, lookup.collisions);
+  };
+  collect(GetNode());
+  if (lookup.body && &lookup.body->GetNode() != &GetNode()) collect(lookup.body->GetNode());
+  return lookup;
+}
 
 bool Collider::IsInPlay() const {
   if (!IsRunning()) return false;

@@ -2,12 +2,23 @@
 
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/physics/Convex.h"
 #include "engine/physics/RigidBody.h"
 
 namespace Engine {
+
+class TriggerHandler;
+class CollisionHandler;
+
+// A component that hears of a collider's contacts, as that kind of handler.
+template <class Handler>
+struct ContactListener {
+  Component* component;
+  Handler* handler;
+};
 
 // A shape that follows its node's place, scale, parent and activity. Lengths are in the node's own units, and any
 // field may change at any time. Contacts.h says who hears of what it meets.
@@ -18,7 +29,15 @@ class Collider : public Component {
   // Its node's name, which is how levels tell what they met.
   const std::string& Name() const { return GetNode().name; }
   // The nearest one on or above its node.
-  RigidBody* Body() const { return GetNode().GetInParents<RigidBody>(); }
+  RigidBody* Body() const { return Looked().body.Get(); }
+  // The handlers of that kind on its node, then those on its body's node; enabled or not.
+  template <class Handler>
+  const std::vector<ContactListener<Handler>>& Listeners() const {
+    if constexpr (std::is_same_v<Handler, TriggerHandler>)
+      return Looked().triggers;
+    else
+      return Looked().collisions;
+  }
   // Running, and not part of a body that is switched off.
   bool IsInPlay() const;
   // Its shape in the space that `transform` takes its node's space to.
@@ -32,7 +51,18 @@ class Collider : public Component {
   std::shared_ptr<PhysicsMaterial> material;
 
  private:
+  // What the physics step asks of every collider, often several times: looked up again only once the tree has changed.
+  struct Lookup {
+    uint64_t treeVersion = 0;
+    Ref<RigidBody> body;
+    std::vector<ContactListener<TriggerHandler>> triggers;
+    std::vector<ContactListener<CollisionHandler>> collisions;
+  };
+
   void OnCreate() override;
+  const Lookup& Looked() const;
+
+  mutable std::optional<Lookup> lookup_;
 };
 
 // A collider fitted into a box, which is `offset` from the middle of the node's rectangle.

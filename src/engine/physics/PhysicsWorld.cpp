@@ -10,25 +10,20 @@ namespace {
 
 // The enabled handlers on the collider's node and on its body's.
 template <class Handler>
-std::vector<Component*> ListenersOf(const Collider& collider) {
-  std::vector<Component*> listeners;
-  const auto collect = [&](const Node& node) {
-    for (const auto& component : node.Components())
-      if (component->IsEnabled() && dynamic_cast<Handler*>(component.get())) listeners.push_back(component.get());
-  };
-  collect(collider.GetNode());
-  if (const RigidBody* body = collider.Body(); body && &body->GetNode() != &collider.GetNode())
-    collect(body->GetNode());
-  return listeners;
+std::vector<ContactListener<Handler>> ListenersOf(const Collider& collider) {
+  std::vector<ContactListener<Handler>> enabled;
+  for (const ContactListener<Handler>& listener : collider.Listeners<Handler>())
+    if (listener.component->IsEnabled()) enabled.push_back(listener);
+  return enabled;
 }
 
 // Who hears is settled before the first call, which may hide, move or switch off either side.
 template <class Handler, class Report>
 void TellBoth(const ColliderPair& pair, void (Handler::*hook)(Report), Report ofA, Report ofB) {
   const auto atA = ListenersOf<Handler>(*pair.a), atB = ListenersOf<Handler>(*pair.b);
-  const auto tell = [hook](const std::vector<Component*>& listeners, Report other) {
-    for (Component* listener : listeners)
-      if (listener->IsAlive()) Guarded([&] { (dynamic_cast<Handler*>(listener)->*hook)(other); });
+  const auto tell = [hook](const std::vector<ContactListener<Handler>>& listeners, Report other) {
+    for (const ContactListener<Handler>& listener : listeners)
+      if (listener.component->IsAlive()) Guarded([&] { (listener.handler->*hook)(other); });
   };
   tell(atA, ofB);
   tell(atB, ofA);

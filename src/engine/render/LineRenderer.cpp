@@ -22,9 +22,13 @@ void LineRenderer::Draw(DrawList& list) {
   std::vector<Vec2> points = positions;
   if (useWorldSpace)
     for (const Transform toLocal = toWorld.Inverse(); Vec2 & point : points) point = toLocal.Point(point);
-  Mesh mesh;
-  Shapes::AddLine(mesh, points, width / std::sqrt(std::abs(toWorld.Determinant())), color, 1 / list.PixelsPerUnit());
-  list.AddMesh(mesh);
+  Made wanted{std::move(points), width / std::sqrt(std::abs(toWorld.Determinant())), color, 1 / list.PixelsPerUnit()};
+  if (wanted != made_) {
+    made_ = std::move(wanted);
+    mesh_.Clear();
+    Shapes::AddLine(mesh_, made_.points, made_.width, made_.color, made_.pixel);
+  }
+  list.AddMesh(mesh_);
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/Mesh.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -22,6 +23,18 @@ class LineRenderer final : public Graphic {
   std::optional<int> sortingOrder;
 
   void Draw(DrawList& list) override;
+
+ private:
+  // What the mesh was last made from: most lines stand still, and making one is dear.
+  struct Made {
+    std::vector<Vec2> points;
+    float width = 0;
+    Color color;
+    float pixel = 0;
+    bool operator==(const Made&) const = default;
+  };
+  Made made_;
+  Mesh mesh_;
 };
 
 }  // namespace Engine

@@ -59,17 +59,17 @@ struct Pen {
     }
   }
 
-  // Its ends have a vertex on the centre line, where the wedges meet it without a crack.
+  // One quad spans the solid width: halves split at the centre line would double the long slivers, which are what a
+  // software rasteriser pays most for. The wedges' hubs lie on its ends.
   void AddStroke(Mesh& mesh, Vec2 from, Vec2 to, Vec2 left) const {
-    for (Vec2 side : {left, -left}) {
-      const uint32_t first = NextIndex(mesh);
-      AddPair(mesh, from, side);
-      AddPair(mesh, to, side);
-      mesh.AddVertex(to, color);
-      mesh.AddVertex(from, color);
-      JoinRimPairs(mesh, first, first + 2);
-      mesh.AddQuad(first, first + 2, first + 4, first + 5);
-    }
+    const uint32_t first = NextIndex(mesh);
+    AddPair(mesh, from, left);
+    AddPair(mesh, to, left);
+    AddPair(mesh, from, -left);
+    AddPair(mesh, to, -left);
+    JoinRimPairs(mesh, first, first + 2);
+    JoinRimPairs(mesh, first + 4, first + 6);
+    mesh.AddQuad(first, first + 2, first + 6, first + 4);
   }
 };
 

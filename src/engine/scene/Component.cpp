@@ -43,6 +43,7 @@ void Component::Destroy() {
   const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Component>::get);
   World::Current().destroyed_.push_back(std::move(*place));
   siblings.erase(place);
+  ++Node::treeVersion_;
 }
 
 void Component::Schedule(Callback<> call, float delay, float period) {

@@ -54,6 +54,7 @@ std::vector<std::unique_ptr<Node>>& Node::Siblings() const {
 }
 
 std::unique_ptr<Node> Node::Detach() {
+  ++treeVersion_;
   auto& siblings = Siblings();
   const auto place = siblings.begin() + SiblingIndex();
   auto self = std::move(*place);
@@ -171,6 +172,7 @@ void Node::SpreadActivity(std::vector<Component*>& affected) {
 Component& Node::Add(std::unique_ptr<Component> component) {
   if (!IsAlive()) throw Error("cannot add a component to the destroyed node {}", Describe());
   Component& added = *components_.emplace_back(std::move(component));
+  ++treeVersion_;
   added.node_ = this;
   added.RunDueHooks();
   return added;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,6 +95,9 @@ class Node final : public Object {
   // By registered class name; throws for an unknown one.
   Component& Add(std::string_view className);
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // Goes up whenever a node leaves its parent or a component comes or goes anywhere, so that what is looked up through
+  // the tree can be kept until then.
+  static uint64_t TreeVersion() { return treeVersion_; }
   template <class T>
   T* Get() const {
     for (const auto& component : components_)
@@ -174,6 +178,7 @@ class Node final : public Object {
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  static inline uint64_t treeVersion_ = 0;
   std::shared_ptr<const Template> source_;
   const void* sourceNode_ = nullptr;
   bool active_ = true;

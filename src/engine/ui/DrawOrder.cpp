@@ -1,6 +1,8 @@
 #include "engine/ui/DrawOrder.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -9,10 +11,20 @@
 namespace Engine {
 namespace {
 
-// For a final class; this runs for every component in every frame, and is cheaper than a dynamic_cast.
-template <class T>
-const T* As(const Component& component) {
-  return typeid(component) == typeid(T) ? static_cast<const T*>(&component) : nullptr;
+// What each class of component is to the walk, found by cast once per class: the walk meets every component in every
+// frame, and even a typeid comparison compares names when the classes differ.
+struct Kind {
+  bool canvas, line, mask, graphic;
+};
+
+const Kind& KindOf(const Component& component) {
+  static std::unordered_map<const std::type_info*, Kind> kinds;
+  const std::type_info* type = &typeid(component);
+  if (const auto known = kinds.find(type); known != kinds.end()) return known->second;
+  return kinds[type] = {dynamic_cast<const Canvas*>(&component) != nullptr,
+                        dynamic_cast<const LineRenderer*>(&component) != nullptr,
+                        dynamic_cast<const Mask*>(&component) != nullptr,
+                        dynamic_cast<const Graphic*>(&component) != nullptr};
 }
 
 // `step` arrives as the parent's.
@@ -34,17 +46,20 @@ void Walk(Node& node, DrawStep step, StepsFor purpose, std::vector<DrawStep>& st
   const Mask* mask = nullptr;
   for (const auto& component : node.Components()) {
     if (!component->IsEnabled()) continue;
-    if (const auto* canvas = As<Canvas>(*component); canvas && (purpose == StepsFor::Drawing || canvas->sortsHits))
-      step.order = canvas->sortingOrder;
-    if (const auto* line = As<LineRenderer>(*component)) step.order = line->sortingOrder.value_or(step.order);
-    if (!mask) mask = As<Mask>(*component);
+    const Kind& kind = KindOf(*component);
+    if (kind.canvas) {
+      const auto& canvas = static_cast<const Canvas&>(*component);
+      if (purpose == StepsFor::Drawing || canvas.sortsHits) step.order = canvas.sortingOrder;
+    }
+    if (kind.line) step.order = static_cast<const LineRenderer&>(*component).sortingOrder.value_or(step.order);
+    if (!mask && kind.mask) mask = static_cast<const Mask*>(component.get());
   }
 
   step.kind = DrawStep::Kind::Graphic;
   step.hidden = mask && !mask->showGraphic;
   for (const auto& component : node.Components()) {
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsEnabled()) {
-      step.graphic = graphic;
+    if (KindOf(*component).graphic && component->IsEnabled()) {
+      step.graphic = static_cast<Graphic*>(component.get());
       steps.push_back(step);
     }
   }

@@ -72,6 +72,25 @@ TEST_F(PhysicsTest, AnOverlapIsReportedToBothSidesInTheVeryNextStepAndNeedsABody
   EXPECT_THAT(Heard(bowl), IsEmpty());
 }
 
+TEST_F(PhysicsTest, ABodyOrAListenerThatComesOrGoesLaterCountsFromTheNextStep) {
+  Node &bowl = Target("Bowl", {0, 0}), &egg = Target("Egg", {0.5f, 0});
+  Item("Pea", {5, 0});
+  Step();
+  EXPECT_THAT(Heard(bowl), IsEmpty());
+
+  RigidBody& body = egg.Add<RigidBody>();
+  body.type = BodyType::Kinematic;
+  Listener& late = bowl.Add<Listener>();
+  Step();
+  EXPECT_THAT(Heard(bowl), ElementsAre("enter Egg", "stay Egg"));
+  EXPECT_THAT(late.Take(), ElementsAre("enter Egg", "stay Egg"));
+
+  late.Destroy();
+  body.Destroy();
+  Step(2);
+  EXPECT_THAT(Heard(bowl), ElementsAre("exit Egg"));
+}
+
 TEST_F(PhysicsTest, WhatWasJustDroppedComesBeforeWhatBobsThere) {
   Node &bowl = Target("Bowl", {0, 0}), &pea = Item("Pea", {0.9f, 0}), &egg = Item("Egg", {5, 0});
   Step(2);

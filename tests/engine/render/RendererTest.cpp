@@ -240,7 +240,7 @@ TEST_F(RendererTest, ABlurPassSpreadsAlongItsAxisOnly) {
   EXPECT_THAT(ColorAt(0, 105), IsColor(0x000000));
 }
 
-TEST_F(RendererTest, LinesAreRoundAndTakeMeshEffects) {
+TEST_F(RendererTest, LinesAreRoundTakeMeshEffectsAndFollowTheirPoints) {
   struct Lift : MeshEffect {
     void ModifyMesh(Mesh& mesh) const override {
       for (Vertex& vertex : mesh.vertices) vertex.position.y += 300;
@@ -255,6 +255,11 @@ TEST_F(RendererTest, LinesAreRoundAndTakeMeshEffects) {
     EXPECT_THAT(ColorAt(on.x, on.y + 300), IsColor(kRed));
   for (Vec2 off : {Vec2{-100, 55}, Vec2{40, 40}, Vec2{-240, 40}})
     EXPECT_THAT(ColorAt(off.x, off.y + 300), IsColor(kNothing));
+
+  line.positions = {{-200, -100}, {200, -100}};
+  Look();
+  EXPECT_THAT(ColorAt(150, 200), IsColor(kRed));
+  EXPECT_THAT(ColorAt(-100, 345), IsColor(kNothing));
 }
 
 class WideWindowTest : public RendererTest {
