@@ -24,26 +24,31 @@ class Rounds {
   void Play(bool first) {
     timing_ = first;
     for (int id : session_.LevelIds()) {
-      const size_t firstStep = steps.size();
+      const size_t firstStep = steps.size(), firstDraw = draws.size();
       levelDrawCalls_ = 0;
       levelTextureBytes_ = 0;
       Open(id);
       Playtest::Walkthrough(id).PlayIn(session_);
       drawCalls = std::max(drawCalls, levelDrawCalls_);
       if (details_ && first)
-        fmt::print(stderr, "{} open_ms={:.0f} step_p99_ms={:.2f} draw_calls={} texture_mb={:.0f} rss_mb={:.0f}\n", id,
-                   opens.back(), Percentile({steps.begin() + firstStep, steps.end()}, 0.99), levelDrawCalls_,
+        fmt::print(stderr,
+                   "{} open_ms={:.0f} step_p99_ms={:.2f} draw_p99_ms={:.1f} draw_calls={} texture_mb={:.0f} "
+                   "rss_mb={:.0f}\n",
+                   id, opens.back(), Percentile({steps.begin() + firstStep, steps.end()}, 0.99),
+                   Percentile({draws.begin() + firstDraw, draws.end()}, 0.99), levelDrawCalls_,
                    levelTextureBytes_ / 1e6, ResidentMegabytes());
       Playtest::Script(session_).Play("tap BtnClose then wait 2\nif shown BtnCancel: tap BtnCancel then wait 2");
     }
   }
 
-  std::vector<double> opens, steps;
+  // Draws are the frames that were drawn in a level after its first, which is its opening.
+  std::vector<double> opens, steps, draws;
   int drawCalls = 0;
 
  private:
   // From another level, so that none of this one's pictures is at hand and no page slides in front of it.
   void Open(int id) {
+    opened_ = false;
     const auto ids = session_.LevelIds();
     session_.OpenLevel(id == ids[0] ? ids[1] : ids[0]);
     session_.Wait(1);
@@ -60,11 +65,19 @@ class Rounds {
 
     const bool inLevel = Session::LevelRoot() && !Session::Page("UIPopup");
     if (!(timing_ && inLevel) && world.Frame() % kFramesPerPictureLater != 0) return;
-    Session::Draw();
+    const Stopwatch drawing;
+    // Offscreen, showing a frame waits until its GL work is finished.
+    const bool drew = Service<Renderer>().Draw();
+    const double drawMs = drawing.Milliseconds();
     if (!inLevel) return;
     levelDrawCalls_ = std::max(levelDrawCalls_, Service<Renderer>().DrawCalls());
     levelTextureBytes_ = std::max(levelTextureBytes_, window_.Device().TextureBytes());
-    if (timing_ && opening_ && !previous_) opens.push_back(std::exchange(opening_, std::nullopt)->Milliseconds());
+    if (!timing_) return;
+    if (drew && opened_) draws.push_back(drawMs);
+    if (opening_ && !previous_) {
+      opens.push_back(std::exchange(opening_, std::nullopt)->Milliseconds());
+      opened_ = true;
+    }
   }
 
   Window& window_;
@@ -73,6 +86,8 @@ class Rounds {
   int levelDrawCalls_ = 0;
   size_t levelTextureBytes_ = 0;
   std::optional<Stopwatch> opening_;
+  // From the frame after the opening one until the next level is opened.
+  bool opened_ = false;
   Ref<Node> previous_;
   Session session_;
 };
@@ -85,6 +100,7 @@ void MeasureRounds(bool details) {
   rounds.Play(true);
   fmt::print("level_open_p95_ms={:.1f}\n", Percentile(rounds.opens, 0.95));
   fmt::print("step_p99_ms={:.3f}\n", Percentile(rounds.steps, 0.99));
+  fmt::print("draw_p99_ms={:.1f}\n", Percentile(rounds.draws, 0.99));
   fmt::print("draw_calls_max={}\n", rounds.drawCalls);
   std::fflush(stdout);
 

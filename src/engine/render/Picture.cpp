@@ -80,21 +80,22 @@ int Picture::BandsFor(glm::ivec2 size) {
 }
 
 Bitmap Picture::Rasterise(int width, int height) const {
-  const int bands = BandsFor({width, height});
-  if (bands <= 1) return RasteriseRows(width, height, 0, height);
+  if (width <= 0 || height <= 0) return {};
   Bitmap bitmap(width, height);
+  const int bands = BandsFor({width, height});
   std::vector<std::function<void()>> tasks;
   for (int band = 0; band < bands; ++band)
     tasks.push_back([&, first = height * band / bands, end = height * (band + 1) / bands] {
-      const Bitmap rows = RasteriseRows(width, height, first, end - first);
-      for (int y = 0; y < rows.height; ++y) std::copy_n(&rows.At(0, y), rows.width, &bitmap.At(0, first + y));
+      RasteriseRows(width, height, first, end - first, [&](int row, std::span<const Pixel> pixels) {
+        std::ranges::copy(pixels, &bitmap.At(0, first + row));
+      });
     });
   RunInParallel(tasks);
   return bitmap;
 }
 
-Bitmap Picture::RasteriseRows(int width, int height, int firstRow, int rowCount) const {
-  if (width <= 0 || height <= 0 || rowCount <= 0) return {};
+void Picture::RasteriseRows(int width, int height, int firstRow, int rowCount, const RowSink& take) const {
+  if (width <= 0 || height <= 0 || rowCount <= 0) return;
   // The rasteriser only fits a whole picture evenly into a box. Later attributes win, so the root is given a box of
   // the band's size, and a transform that turns that even fit into the stretch and shift that are wanted.
   const float fit = std::max(static_cast<float>(width) / viewSize_.x, static_cast<float>(rowCount) / viewSize_.y);
@@ -108,16 +109,10 @@ Bitmap Picture::RasteriseRows(int width, int height, int firstRow, int rowCount)
   SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(stream), SDL_FreeSurface);
   SDL_RWclose(stream);
-
-  Bitmap bitmap(width, rowCount);
-  if (!surface) {
-    Log::Error("cannot rasterise \"{}\": {}", Address(), SDL_GetError());
-    return bitmap;
-  }
+  if (!surface) return Log::Error("cannot rasterise \"{}\": {}", Address(), SDL_GetError());
+  const size_t shownWidth = std::min(width, surface->w);
   for (int y = 0; y < std::min(rowCount, surface->h); ++y)
-    std::copy_n(static_cast<const Pixel*>(surface->pixels) + y * (surface->pitch / sizeof(Pixel)),
-                std::min(width, surface->w), &bitmap.At(0, y));
-  return bitmap;
+    take(y, {static_cast<const Pixel*>(surface->pixels) + y * (surface->pitch / sizeof(Pixel)), shownWidth});
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
 
 #include "engine/assets/Assets.h"
@@ -18,8 +20,11 @@ class Picture final : public Asset {
   Vec2 Size() const { return viewSize_; }
   // Stretched to exactly this size, in bands on several threads. Safe to call from any thread.
   Bitmap Rasterise(int width, int height) const;
-  // A band of the same, so that several threads can share a large picture.
-  Bitmap RasteriseRows(int width, int height, int firstRow, int rowCount) const;
+  // Gets each row of a band as it is made, numbered within the band.
+  using RowSink = std::function<void(int row, std::span<const Pixel> pixels)>;
+  // A band of the same, so that several threads can share a large picture. The rows go straight to `take`, with no
+  // copy of the band held in between; rows that cannot be made stay untouched.
+  void RasteriseRows(int width, int height, int firstRow, int rowCount, const RowSink& take) const;
   // How many bands are worth making of a picture of that size.
   static int BandsFor(glm::ivec2 size);
 

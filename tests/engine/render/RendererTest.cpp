@@ -133,6 +133,17 @@ TEST_F(RendererTest, DrawsOnlyWhenTheLooksChange) {
   EXPECT_THAT(ColorAt(-40, 40), IsColor(kRed));
 }
 
+// Large enough to go up in several slices, each of which must land on its own rows.
+TEST_F(RendererTest, ALargeTextureShowsWhole) {
+  RawImage& image = Put<RawImage>({0, 0}, {400, 400});
+  image.texture = std::make_shared<Texture>(Flag()->Rasterise(400, 400));
+  Look();
+  for (float y = 2.5f; y < 200; y += 20) {
+    ASSERT_THAT(ColorAt(0, y), IsColor(kRed)) << "at " << y;
+    ASSERT_THAT(ColorAt(0, -y), IsColor(kBlue)) << "at " << -y;
+  }
+}
+
 TEST_F(RendererTest, ScenesBatchAndGiveTheirMemoryBack) {
   renderer.Draw();
   const size_t bare = window.Device().TextureBytes();

@@ -55,6 +55,8 @@ bool UsesStencil(const DrawList::Content& content) {
   return std::ranges::any_of(content.commands, [](const auto& command) { return command.stencil != Stencil::Test; });
 }
 
+constexpr int kUploadSliceTexels = 64 * 1024;
+
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 }  // namespace
@@ -140,16 +142,18 @@ GlDevice::Resident& GlDevice::MakeResident(Texture& texture) {
       Clear({0, 0, 0, 0}, false);
     }
   }
-  if (const int rowCount = texture.lastStaleRow_ - texture.firstStaleRow_ + 1; rowCount > 0) {
-    Bitmap rows(size.x, rowCount);
-    for (int y = 0; y < rowCount; ++y) {
-      const Pixel* row = &texture.pixels_.At(0, size.y - 1 - texture.firstStaleRow_ - y);
+  // In slices, so that a large texture is not held twice over while it goes up.
+  const int sliceRows = std::max(1, kUploadSliceTexels / size.x);
+  for (int first = texture.firstStaleRow_; first <= texture.lastStaleRow_; first += sliceRows) {
+    Bitmap rows(size.x, std::min(sliceRows, texture.lastStaleRow_ - first + 1));
+    for (int y = 0; y < rows.height; ++y) {
+      const Pixel* row = &texture.pixels_.At(0, size.y - 1 - first - y);
       std::transform(row, row + size.x, &rows.At(0, y), [](Pixel pixel) { return pixel.Premultiplied(); });
     }
-    entry->second.texture.Write({0, texture.firstStaleRow_}, {size.x, rowCount}, rows.pixels.data());
-    texture.firstStaleRow_ = 0;
-    texture.lastStaleRow_ = -1;
+    entry->second.texture.Write({0, first}, {size.x, rows.height}, rows.pixels.data());
   }
+  texture.firstStaleRow_ = 0;
+  texture.lastStaleRow_ = -1;
   return entry->second;
 }
 

@@ -26,10 +26,9 @@ bool IsWithin(glm::ivec2 size, glm::ivec2 wanted, float least, float most) {
   return std::min(factor.x, factor.y) >= least && std::max(factor.x, factor.y) <= most;
 }
 
-void CopyInsideMargin(const Bitmap& rows, int firstRow, Bitmap& texels) {
-  for (int y = 0; y < rows.height; ++y)
-    std::transform(&rows.At(0, y), &rows.At(0, y) + rows.width, &texels.At(1, 1 + firstRow + y),
-                   [](Pixel pixel) { return pixel.a == 255 ? pixel : pixel.Premultiplied(); });
+void CopyInsideMargin(std::span<const Pixel> row, int y, Bitmap& texels) {
+  std::ranges::transform(row, &texels.At(1, 1 + y),
+                         [](Pixel pixel) { return pixel.a == 255 ? pixel : pixel.Premultiplied(); });
 }
 
 // So that pictures which abut show no seam.
@@ -62,7 +61,11 @@ std::vector<RasterCache::Region> RasterCache::Prepare(const std::vector<DrawList
   // Tall ones first: they take longest, and pack best that way.
   std::ranges::stable_sort(jobs, std::greater{}, [](const Job& job) { return job.raster->size.y; });
   RunJobs(jobs);
-  for (const Job& job : jobs) Store(job);
+  for (Job& job : jobs) {
+    Store(job);
+    // Once uploaded, the texels are the driver's; what this frame still has to upload has room sooner.
+    job.texels = {};
+  }
 
   std::vector<Region> regions;
   for (const Raster* raster : rasters) regions.push_back(raster ? raster->region : Region{});
@@ -116,15 +119,19 @@ RasterCache::Raster& RasterCache::Find(const DrawList::Paint& paint, std::vector
 void RasterCache::RunJobs(std::vector<Job>& jobs) {
   std::vector<std::function<void()>> tasks;
   for (Job& job : jobs) {
-    if (job.paint->bitmap) {
-      CopyInsideMargin(*job.paint->bitmap, 0, job.texels);
+    if (const Bitmap* bitmap = job.paint->bitmap.get()) {
+      for (int y = 0; y < bitmap->height; ++y)
+        CopyInsideMargin({&bitmap->At(0, y), size_t(bitmap->width)}, y, job.texels);
       continue;
     }
     const glm::ivec2 size = job.raster->size;
     const int bands = Picture::BandsFor(size);
     for (int band = 0; band < bands; ++band)
       tasks.push_back([&job, size, first = size.y * band / bands, end = size.y * (band + 1) / bands] {
-        CopyInsideMargin(job.paint->picture->RasteriseRows(size.x, size.y, first, end - first), first, job.texels);
+        job.paint->picture->RasteriseRows(size.x, size.y, first, end - first,
+                                          [&job, first](int row, std::span<const Pixel> pixels) {
+                                            CopyInsideMargin(pixels, first + row, job.texels);
+                                          });
       });
   }
   RunInParallel(tasks);
