@@ -46,7 +46,10 @@ class GameLevel2001 final : public BaseGameMode {
 
   void OnPointDown() {
     if (!drawLine) return;
-    auto& line = drawLineList.emplace_back(drawLine->Instantiate(&GetNode()))->Require<DrawLine>();
+    // The last slide is done, since a new one begins.
+    for (const Ref<Node>& done : drawLineList)
+      if (done && done->Parent() != &Require("Ink")) done->SetParent(&Require("Ink"));
+    auto& line = drawLineList.emplace_back(drawLine->Instantiate(&Require("Drawing")))->Require<DrawLine>();
     line.Require<RigidBody>().material = pm;
     line.StartDraw();
     line.SetDrawLineItem(drawLineItem);

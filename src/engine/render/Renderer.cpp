@@ -7,6 +7,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshEffect.h"
+#include "engine/render/StillLayer.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Image.h"
@@ -36,9 +37,30 @@ void PushMask(DrawList& list, const DrawStep& step) {
     list.PushShapeMask([&] { step.graphic->Draw(list); });
 }
 
-// `view` leads from the world to pixels. The screen has no camera of its own.
-void ListScene(DrawList& list, const std::vector<DrawStep>& steps, const Transform& view, const Camera* camera) {
-  for (const DrawStep& step : steps) {
+// Where the layer that begins at `begin` ends: at its EndLayer, or at the end of the steps.
+size_t LayerEnd(std::span<const DrawStep> steps, size_t begin) {
+  int depth = 0;
+  for (size_t i = begin; i < steps.size(); ++i) {
+    depth += steps[i].kind == DrawStep::Kind::BeginLayer ? 1 : steps[i].kind == DrawStep::Kind::EndLayer ? -1 : 0;
+    if (depth == 0) return i;
+  }
+  return steps.size();
+}
+
+}  // namespace
+
+// `view` leads from the world to pixels. The screen has no camera of its own. Still layers are kept only where
+// `layerCalls` counts their draw calls; elsewhere what they hold is listed as it is.
+void Renderer::ListScene(DrawList& list, std::span<const DrawStep> steps, const Transform& view, const Camera* camera,
+                         float restScale, int* layerCalls) {
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const DrawStep& step = steps[i];
+    if (step.kind == DrawStep::Kind::BeginLayer && layerCalls && Device()) {
+      const size_t end = LayerEnd(steps, i);
+      if (step.opacity > 0) ListStillLayer(list, step, steps.subspan(i + 1, end - i - 1), view, restScale, *layerCalls);
+      i = end;
+      continue;
+    }
     if (step.opacity <= 0 || (camera && !Films(*camera, step))) continue;
     DrawList::Placement& placement = list.Place();
     placement.toPixels = view * step.toWorld;
@@ -52,12 +74,36 @@ void ListScene(DrawList& list, const std::vector<DrawStep>& steps, const Transfo
       PushMask(list, step);
     else if (step.kind == DrawStep::Kind::EndMask)
       list.PopMask();
-    else if (!step.hidden)
+    else if (step.kind == DrawStep::Kind::Graphic && !step.hidden)
       Guarded([&] { step.graphic->Draw(list); });
   }
 }
 
-}  // namespace
+void Renderer::ListStillLayer(DrawList& list, const DrawStep& step, std::span<const DrawStep> inside,
+                              const Transform& view, float restScale, int& calls) {
+  StillLayer& layer = step.node->Require<StillLayer>();
+  const Rect shown = (view * step.toWorld).Bounds(step.node->LocalRect());
+  // Whole texels, so that the texture shows one to one.
+  const glm::ivec2 corner = glm::max(glm::floor(shown.min), Vec2{0});
+  const glm::ivec2 size = glm::ivec2(glm::min(glm::ceil(shown.max), Vec2{list.Result().size})) - corner;
+  if (size.x <= 0 || size.y <= 0) return;
+
+  layer.list_.Begin(size, {0, 0, 0, 0}, restScale);
+  ListScene(layer.list_, inside, Transform{.origin = -Vec2{corner}} * view, nullptr, restScale, nullptr);
+  const DrawList::Content& wanted = layer.list_.Result();
+  if (wanted.commands.empty()) return;
+  if (!layer.texture_ || layer.texture_->Size() != Vec2{size}) {
+    layer.texture_ = std::make_shared<RenderTexture>(size.x, size.y);
+    layer.drawn_ = {};
+  }
+  if (wanted != layer.drawn_) {
+    const auto added = StillLayer::Added(layer.drawn_, wanted);
+    calls += Device()->DrawToTexture(added ? *added : wanted, layer.texture_, added.has_value());
+    layer.drawn_ = wanted;
+  }
+  list.Place() = {};
+  list.AddTexture(layer.texture_, {Vec2{corner}, Vec2{corner + size}});
+}
 
 bool Renderer::Draw() {
   Window* window = Window::Current();
@@ -83,7 +129,8 @@ int Renderer::ListScreen() {
   const Vec2 size = ScreenSize();
   const Vec2 pixelsPerUnit = size / kCanvasSize;
   list_.Begin(size, background, pixelsPerUnit.y);
-  ListScene(list_, steps, Transform::From(size / 2.f, 0, pixelsPerUnit * kCanvasUnitsPerWorldUnit), nullptr);
+  ListScene(list_, steps, Transform::From(size / 2.f, 0, pixelsPerUnit * kCanvasUnitsPerWorldUnit), nullptr,
+            pixelsPerUnit.y, &cameraCalls);
   return cameraCalls;
 }
 
@@ -98,8 +145,9 @@ int Renderer::RunCamera(Film& film, const std::vector<DrawStep>& steps) {
   const Camera& camera = *film.camera;
   if (!camera.IsRunning() || !camera.targetTexture || camera.orthographicSize <= 0) return 0;
   const Transform view = camera.View();
-  list_.Begin(camera.targetTexture->Size(), camera.background, glm::length(view.xAxis) / kCanvasUnitsPerWorldUnit);
-  ListScene(list_, steps, view, &camera);
+  const float restScale = glm::length(view.xAxis) / kCanvasUnitsPerWorldUnit;
+  list_.Begin(camera.targetTexture->Size(), camera.background, restScale);
+  ListScene(list_, steps, view, &camera, restScale, nullptr);
   if (film.target == camera.targetTexture.get() && film.content == list_.Result()) return 0;
   film.target = camera.targetTexture.get();
   film.content = list_.Result();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/base/Object.h"
@@ -11,6 +12,7 @@
 namespace Engine {
 
 class Camera;
+class StillLayer;
 struct DrawStep;
 
 enum class BlurPass { Horizontal, Vertical };
@@ -51,6 +53,10 @@ class Renderer : public Object {
   // Brings the cameras' textures up to date and leaves the screen in the list. These give the cameras' draw calls.
   int ListScreen();
   int RunCamera(Film& film, const std::vector<DrawStep>& steps);
+  static void ListScene(DrawList& list, std::span<const DrawStep> steps, const Transform& view, const Camera* camera,
+                        float restScale, int* layerCalls);
+  static void ListStillLayer(DrawList& list, const DrawStep& step, std::span<const DrawStep> inside,
+                             const Transform& view, float restScale, int& calls);
 
   std::vector<Film> films_;
   DrawList list_;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/render/LineRenderer.h"
+#include "engine/render/StillLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
 
@@ -14,7 +15,7 @@ namespace {
 // What each class of component is to the walk, found by cast once per class: the walk meets every component in every
 // frame, and even a typeid comparison compares names when the classes differ.
 struct Kind {
-  bool canvas, line, mask, graphic;
+  bool canvas, line, mask, graphic, layer;
 };
 
 const Kind& KindOf(const Component& component) {
@@ -24,7 +25,8 @@ const Kind& KindOf(const Component& component) {
   return kinds[type] = {dynamic_cast<const Canvas*>(&component) != nullptr,
                         dynamic_cast<const LineRenderer*>(&component) != nullptr,
                         dynamic_cast<const Mask*>(&component) != nullptr,
-                        dynamic_cast<const Graphic*>(&component) != nullptr};
+                        dynamic_cast<const Graphic*>(&component) != nullptr,
+                        dynamic_cast<const StillLayer*>(&component) != nullptr};
 }
 
 // `step` arrives as the parent's.
@@ -44,6 +46,7 @@ void Walk(Node& node, DrawStep step, StepsFor purpose, std::vector<DrawStep>& st
   if (!node.layer.empty()) step.layer = node.layer;
 
   const Mask* mask = nullptr;
+  bool layer = false;
   for (const auto& component : node.Components()) {
     if (!component->IsEnabled()) continue;
     const Kind& kind = KindOf(*component);
@@ -53,6 +56,7 @@ void Walk(Node& node, DrawStep step, StepsFor purpose, std::vector<DrawStep>& st
     }
     if (kind.line) step.order = static_cast<const LineRenderer&>(*component).sortingOrder.value_or(step.order);
     if (!mask && kind.mask) mask = static_cast<const Mask*>(component.get());
+    layer |= kind.layer && purpose == StepsFor::Drawing;
   }
 
   step.kind = DrawStep::Kind::Graphic;
@@ -66,7 +70,11 @@ void Walk(Node& node, DrawStep step, StepsFor purpose, std::vector<DrawStep>& st
 
   step.kind = DrawStep::Kind::BeginMask;
   if (mask) steps.push_back(step);
+  step.kind = DrawStep::Kind::BeginLayer;
+  if (layer) steps.push_back(step);
   for (int i = 0; i < node.ChildCount(); ++i) Walk(node.Child(i), step, purpose, steps);
+  step.kind = DrawStep::Kind::EndLayer;
+  if (layer) steps.push_back(step);
   step.kind = DrawStep::Kind::EndMask;
   if (mask) steps.push_back(step);
 }

@@ -12,7 +12,8 @@ class Node;
 
 // One step through the scene from back to front. Drawing and hit testing share them, so they cannot disagree.
 struct DrawStep {
-  enum class Kind { Graphic, BeginMask, EndMask };
+  // A still layer's steps lie between its BeginLayer and its EndLayer, which only drawing has.
+  enum class Kind { Graphic, BeginMask, EndMask, BeginLayer, EndLayer };
 
   Kind kind;
   Node* node;

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshEffect.h"
+#include "engine/render/StillLayer.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -271,6 +272,39 @@ TEST_F(RendererTest, LinesAreRoundTakeMeshEffectsAndFollowTheirPoints) {
   Look();
   EXPECT_THAT(ColorAt(150, 200), IsColor(kRed));
   EXPECT_THAT(ColorAt(-100, 345), IsColor(kNothing));
+}
+
+TEST_F(RendererTest, AStillLayerShowsWhatItHoldsAndDrawsOnlyChanges) {
+  Node& layer = Put({0, 0}, {400, 400}, kWhite).GetNode();
+  layer.Require<Image>().color.a = 0;
+  layer.Add<StillLayer>();
+  Put({-100, 0}, {100, 100}, kRed, &layer);
+  Image& overlap = Put({-60, 0}, {100, 100}, kWhite, &layer);
+  overlap.color.a = 0.5f;
+  Put({0, 300}, {100, 300}, kGreen, &layer);  // Cut at the layer's edge.
+  Look();
+  EXPECT_THAT(ColorAt(-90, 0), IsColor(0xff8080));
+  EXPECT_THAT(ColorAt(0, 190), IsColor(kGreen));
+  EXPECT_THAT(ColorAt(0, 210), IsColor(kNothing));
+  renderer.Draw();
+  EXPECT_FALSE(renderer.Draw()) << "drawn again with nothing changed";
+
+  // Added on top, then changed beneath, then taken away.
+  LineRenderer& line = Put<LineRenderer>({0, 0}, {0, 0}, kBlue, &layer);
+  line.positions = {{-150, -100}, {150, -100}};
+  line.width = 20 / kCanvasUnitsPerWorldUnit;
+  Look();
+  EXPECT_THAT(ColorAt(0, -100), IsColor(kBlue));
+  EXPECT_THAT(ColorAt(-90, 0), IsColor(0xff8080));
+  overlap.color = Color::Rgb(kGreen);
+  Look();
+  EXPECT_THAT(ColorAt(-90, 0), IsColor(kGreen));
+  EXPECT_THAT(ColorAt(0, -100), IsColor(kBlue));
+  line.GetNode().Destroy();
+  Step();
+  Look();
+  EXPECT_THAT(ColorAt(0, -100), IsColor(kNothing));
+  EXPECT_THAT(ColorAt(-130, 0), IsColor(kRed));
 }
 
 class WideWindowTest : public RendererTest {

@@ -11,6 +11,9 @@ using Stencil = DrawList::Stencil;
 
 constexpr char kPlainShader[] = "void main() { result = texture(source, uv) * tint; }";
 
+// For plain colour, which a software rasteriser fills markedly faster when it need not sample the white spot.
+constexpr char kColourShader[] = "void main() { result = tint; }";
+
 constexpr char kRoundedShader[] = R"(
 uniform vec4 cornerCentres;
 uniform float radius;
@@ -86,11 +89,12 @@ int GlDevice::DrawToWindow(const DrawList::Content& content, glm::ivec2 origin) 
   return static_cast<int>(batches.size());
 }
 
-int GlDevice::DrawToTexture(const DrawList::Content& content, const std::shared_ptr<RenderTexture>& target) {
+int GlDevice::DrawToTexture(const DrawList::Content& content, const std::shared_ptr<RenderTexture>& target,
+                            bool onTop) {
   const auto batches = BuildBatches(content);
   const bool usesStencil = UsesStencil(content);
   BindTarget(*target, usesStencil);
-  Clear(content.background, usesStencil);
+  if (!onTop) Clear(content.background, usesStencil);
   DrawBatches(batches, {0, 0}, content.size);
   ++target->version_;
   return static_cast<int>(batches.size());
@@ -176,13 +180,15 @@ std::vector<GlDevice::Batch> GlDevice::BuildBatches(const DrawList::Content& con
     const DrawList::Command& command = content.commands[i];
     RasterCache::Region region = regions[i];
     if (command.paint.texture) region = {MakeResident(*command.paint.texture).texture.Name(), Vec2{0}, Vec2{1}};
-    if (!region.texture) region = rasters_.White(batches.empty() ? 0 : batches.back().texture);
+    const bool plainColour = !region.texture;
+    if (plainColour) region = rasters_.White(batches.empty() ? 0 : batches.back().texture);
 
     for (uint32_t v = command.firstVertex; v < command.firstVertex + command.vertexCount; ++v)
       vertices_[v].uv = region.uvOrigin + content.vertices[v].uv * region.uvScale;
     if (batches.empty() || batches.back().texture != region.texture || batches.back().clip != command.clip ||
         batches.back().stencil != command.stencil)
-      batches.push_back({region.texture, command.clip, command.stencil, indices_.size(), 0});
+      batches.push_back({region.texture, command.clip, command.stencil, indices_.size(), 0, true});
+    batches.back().plainColour &= plainColour;
     for (uint32_t n = 0; n < command.indexCount; ++n)
       indices_.push_back(command.firstVertex + content.indices[command.firstIndex + n]);
     batches.back().indexCount += command.indexCount;
@@ -212,7 +218,8 @@ void GlDevice::DrawBatches(const std::vector<Batch>& batches, glm::ivec2 origin,
 
 void GlDevice::UseProgramFor(const Batch& batch, Vec2 viewSize) {
   if (batch.stencil != Stencil::Test) return Built(stencilling_, kStencilShader).Use(viewSize);
-  if (batch.clip.radius <= 0) return plain_.Use(viewSize);
+  if (batch.clip.radius <= 0)
+    return batch.plainColour ? Built(colouring_, kColourShader).Use(viewSize) : plain_.Use(viewSize);
   const GlProgram& program = Built(rounded_, kRoundedShader);
   const Rect centres{batch.clip.roundedBox.min + batch.clip.radius, batch.clip.roundedBox.max - batch.clip.radius};
   program.Use(viewSize);

@@ -19,7 +19,8 @@ class GlDevice {
 
   // These give the number of draw calls. `origin` is where the content lies in the window.
   int DrawToWindow(const DrawList::Content& content, glm::ivec2 origin);
-  int DrawToTexture(const DrawList::Content& content, const std::shared_ptr<RenderTexture>& target);
+  // `onTop` of what the texture holds, rather than clearing it first.
+  int DrawToTexture(const DrawList::Content& content, const std::shared_ptr<RenderTexture>& target, bool onTop = false);
 
   // Blurred as far as `reach` to either side, in texture coordinates.
   void Copy(const std::shared_ptr<Texture>& source, const std::shared_ptr<RenderTexture>& target, Vec2 reach);
@@ -42,6 +43,8 @@ class GlDevice {
     DrawList::Clip clip;
     DrawList::Stencil stencil;
     size_t firstIndex, indexCount;
+    // None of its commands has a picture or a texture.
+    bool plainColour;
   };
 
   Resident& MakeResident(Texture& texture);
@@ -56,7 +59,7 @@ class GlDevice {
   GlBuffer vertexBuffer_, indexBuffer_;
   GlProgram plain_;
   // Built when they are first needed.
-  std::optional<GlProgram> rounded_, stencilling_, blurring_;
+  std::optional<GlProgram> rounded_, stencilling_, blurring_, colouring_;
   std::vector<DrawList::PixelVertex> vertices_;
   std::vector<uint32_t> indices_;
 };
