@@ -51,15 +51,11 @@ class DashWriter {
   void Finish() {
     if (pieces_.empty()) return;
     const Cubic& first = pieces_.front();
-    text_ += fmt::format("M{:g} {:g}", first.from.x, first.from.y);
     if (length_ < kShortestDash) {
       const Engine::Vec2 step = first.Direction(0) * kShortestDash;
-      text_ += fmt::format("l{:g} {:g}", step.x, step.y);
+      text_ += fmt::format("M{:g} {:g}l{:g} {:g}", first.from.x, first.from.y, step.x, step.y);
     } else {
-      for (const Cubic& piece : pieces_)
-        text_ += piece.straight ? fmt::format("L{:g} {:g}", piece.to.x, piece.to.y)
-                                : fmt::format("C{:g} {:g} {:g} {:g} {:g} {:g}", piece.control1.x, piece.control1.y,
-                                              piece.control2.x, piece.control2.y, piece.to.x, piece.to.y);
+      AppendPathData(pieces_, text_);
     }
     pieces_.clear();
     length_ = 0;

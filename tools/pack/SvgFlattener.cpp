@@ -64,6 +64,22 @@ void Erase(XmlElement& element, std::initializer_list<const char*> attributes) {
   for (const char* attribute : attributes) element.attributes.erase(attribute);
 }
 
+// The rasteriser closes a contour with a line back to its start even where the pen is there already, and it halves a
+// line of no length down to its deepest level, for the fill and again for the stroke, in every band of a picture: a
+// circle costs it two thousand steps where a square takes a dozen. Such shapes are given as path data left open,
+// which it draws the same, since it fills every contour as closed and strokes one whose ends meet as closed.
+void OpenWhatClosesOnItsStart(XmlElement& shape) {
+  const auto geometry = GeometryAttributes(shape.name);
+  if (geometry.empty()) return;
+  const std::vector<Contour> outline = OutlineOf(shape);
+  if (std::ranges::none_of(outline, &Contour::closedOnItsStart)) return;
+  for (std::string_view name : geometry)
+    if (const auto attribute = shape.attributes.find(name); attribute != shape.attributes.end())
+      shape.attributes.erase(attribute);
+  shape.name = "path";
+  shape.attributes["d"] = PathDataOf(outline);
+}
+
 }  // namespace
 
 Vec2 SvgFlattener::SizeOf(const XmlElement& svg) { return SizeAskedBy(svg, ViewBox(svg).Size()); }
@@ -121,6 +137,7 @@ XmlElement SvgFlattener::Copy(const XmlElement& element, Scope scope) {
   XmlElement out = CopyTag(element, scope);
   if (scope.dashes && scope.stroke != "none" && !GeometryAttributes(element.name).empty())
     return Dashed(element, std::move(out), scope);
+  OpenWhatClosesOnItsStart(out);
   if (element.name.ends_with("Gradient")) {
     WriteSharesAsPercentages(out);
     if (const std::string* href = HrefOf(element); href && href->starts_with('#'))
@@ -185,6 +202,7 @@ XmlElement SvgFlattener::Dashed(const XmlElement& shape, XmlElement tag, const S
       tag.attributes.erase(value);
     }
   group.attributes = std::move(tag.attributes);
+  OpenWhatClosesOnItsStart(fill);
   if (scope.fill != "none" && shape.name != "line") group.children.push_back(std::move(fill));
   if (!dashes.empty())
     group.children.push_back({.name = "path", .attributes = {{"d", dashes}, {"fill", "none"}}, .source = shape.source});

@@ -24,6 +24,7 @@ class Pen {
   void MoveTo(Vec2 point) {
     contours_.emplace_back();
     start_ = here_ = point;
+    closed_ = false;
   }
   void LineTo(Vec2 point) { Add(Cubic::Line(here_, point)); }
   void CurveTo(Vec2 control1, Vec2 control2, Vec2 to) { Add({here_, control1, control2, to}); }
@@ -43,8 +44,12 @@ class Pen {
     }
   }
   void Close() {
-    if (glm::distance(here_, start_) > 1e-4f) LineTo(start_);
+    if (glm::distance(here_, start_) > 1e-4f)
+      LineTo(start_);
+    else if (!contours_.empty())
+      contours_.back().closedOnItsStart = true;
     here_ = start_;
+    closed_ = true;
   }
   Vec2 Here() const { return here_; }
   Vec2 Start() const { return start_; }
@@ -55,13 +60,15 @@ class Pen {
 
  private:
   void Add(const Cubic& piece) {
-    if (contours_.empty()) MoveTo(here_);
+    // Drawing on after a close starts a new contour where the closed one began.
+    if (contours_.empty() || closed_) MoveTo(here_);
     contours_.back().pieces.push_back(piece);
     here_ = piece.to;
   }
 
   std::vector<Contour> contours_;
   Vec2 start_{0}, here_{0};
+  bool closed_ = false;
 };
 
 // An elliptical arc written by its ends, turned into one about its centre.
@@ -213,14 +220,17 @@ void TraceRect(Pen& pen, const XmlElement& rect) {
   if (size.x <= 0 || size.y <= 0) return;
   // A radius that is missing takes the other's, and neither is more than half a side.
   const float rx = Attribute(rect, "rx", Attribute(rect, "ry")), ry = Attribute(rect, "ry", rx);
-  const Vec2 r = glm::clamp(Vec2{rx, ry}, Vec2{0}, size / 2.f);
+  Vec2 r = glm::clamp(Vec2{rx, ry}, Vec2{0}, size / 2.f);
+  // Corners are round only where both radii are given.
+  const bool rounded = r.x > 0 && r.y > 0;
+  if (!rounded) r = Vec2{0};
   const Vec2 end = corner + size;
   pen.MoveTo({corner.x + r.x, corner.y});
   const auto line = [&](Vec2 to) {
     if (pen.Here() != to) pen.LineTo(to);
   };
   const auto round = [&](Vec2 centre, float startAngle) {
-    if (r.x > 0 && r.y > 0) pen.ArcAround(centre, r, 0, startAngle, kPi / 2);
+    if (rounded) pen.ArcAround(centre, r, 0, startAngle, kPi / 2);
   };
   line({end.x - r.x, corner.y});
   round({end.x - r.x, corner.y + r.y}, -kPi / 2);
@@ -228,8 +238,11 @@ void TraceRect(Pen& pen, const XmlElement& rect) {
   round(end - r, 0);
   line({corner.x + r.x, end.y});
   round({corner.x + r.x, end.y - r.y}, kPi / 2);
-  line({corner.x, corner.y + r.y});
-  round(corner + r, kPi);
+  // A square corner is closed by the close, as the rasteriser does it.
+  if (rounded) {
+    line({corner.x, corner.y + r.y});
+    round(corner + r, kPi);
+  }
   pen.Close();
 }
 
@@ -310,6 +323,25 @@ std::vector<Contour> OutlineOf(const XmlElement& shape) {
     TracePoints(pen, shape, name == "polygon");
   }
   return pen.Take();
+}
+
+void AppendPathData(std::span<const Cubic> pieces, std::string& data) {
+  if (pieces.empty()) return;
+  data += fmt::format("M{:g} {:g}", pieces.front().from.x, pieces.front().from.y);
+  for (const Cubic& piece : pieces)
+    data += piece.straight ? fmt::format("L{:g} {:g}", piece.to.x, piece.to.y)
+                           : fmt::format("C{:g} {:g} {:g} {:g} {:g} {:g}", piece.control1.x, piece.control1.y,
+                                         piece.control2.x, piece.control2.y, piece.to.x, piece.to.y);
+}
+
+std::string PathDataOf(const std::vector<Contour>& outline) {
+  std::string data;
+  for (const Contour& contour : outline) {
+    std::vector<Cubic> pieces = contour.pieces;
+    if (contour.closedOnItsStart) pieces.back().to = pieces.front().from;
+    AppendPathData(pieces, data);
+  }
+  return data;
 }
 
 }  // namespace Pack

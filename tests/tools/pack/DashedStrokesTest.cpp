@@ -3,7 +3,7 @@
 
 #include <regex>
 
-#include "pack/SvgFlattener.h"
+#include "tools/pack/Flattened.h"
 
 namespace Pack {
 namespace {
@@ -11,19 +11,6 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
-
-// The picture as the game is given it.
-std::string Packed(const std::string& shapes) {
-  Problems problems;
-  const XmlElement svg = ParseXml(R"(<svg viewBox="0 0 100 100">)" + shapes + "</svg>", "art/dashed.svg");
-  std::string out;
-  SvgFlattener([](const std::string&, Source) -> const XmlElement& { throw std::logic_error("places nothing"); },
-               problems)
-      .Flatten(svg)
-      .WriteTo(out);
-  EXPECT_THAT(problems.Lines(), testing::IsEmpty());
-  return out;
-}
 
 std::vector<float> NumbersIn(const std::string& text) {
   std::vector<float> numbers;
@@ -55,7 +42,7 @@ TEST(DashedStrokesTest, CutsTheDashesIntoStrokesOfTheirOwn) {
   };
   for (const auto& [shape, dashes] : cases) {
     SCOPED_TRACE(shape);
-    const std::string packed = Packed(shape);
+    const std::string packed = Flattened(shape);
     EXPECT_EQ(DashesOf(packed), dashes);
     EXPECT_THAT(packed, AllOf(Not(HasSubstr("dasharray")), Not(HasSubstr("dashoffset"))));
   }
@@ -63,7 +50,7 @@ TEST(DashedStrokesTest, CutsTheDashesIntoStrokesOfTheirOwn) {
 
 TEST(DashedStrokesTest, CurvesAreDashedAlongTheirLength) {
   // A circle of 2 pi 10 in its own units is four dashes of 10 from its right, going down first, the last cut short.
-  const std::string circle = DashesOf(Packed(
+  const std::string circle = DashesOf(Flattened(
       R"svg(<circle cx="50" cy="50" r="10" fill="none" stroke="ink" stroke-dasharray="10 10" transform="scale(2)"/>)svg"));
   const std::vector<float> starts = NumbersIn(std::regex_replace(circle, std::regex("C[^M]*"), " "));
   ASSERT_EQ(starts.size(), 8u) << circle;
@@ -75,16 +62,16 @@ TEST(DashedStrokesTest, CurvesAreDashedAlongTheirLength) {
 
   // Half a turn clockwise on the page from the left: the dash ends a radian on, above the middle.
   const std::vector<float> arc =
-      NumbersIn(DashesOf(Packed(R"(<path d="M0 0a10 10 0 0 1 20 0" stroke="ink" stroke-dasharray="10 100"/>)")));
+      NumbersIn(DashesOf(Flattened(R"(<path d="M0 0a10 10 0 0 1 20 0" stroke="ink" stroke-dasharray="10 100"/>)")));
   EXPECT_NEAR(arc[arc.size() - 2], 10 - 10 * std::cos(1.f), 0.02f);
   EXPECT_NEAR(arc.back(), -10 * std::sin(1.f), 0.02f);
 }
 
 TEST(DashedStrokesTest, KeepsTheFillBelowTheDashes) {
   const std::string packed =
-      Packed(R"(<circle cx="5" r="4" fill="sun" stroke="ink" stroke-dasharray="1 1" opacity="0.5"/>)");
-  EXPECT_THAT(packed, HasSubstr(R"(<g fill="#ffc93c" opacity="0.5" stroke="#33294d"><circle cx="5" r="4" )"
-                                R"(stroke="none"/><path d="M9 0C)"));
+      Flattened(R"(<circle cx="5" r="4" fill="sun" stroke="ink" stroke-dasharray="1 1" opacity="0.5"/>)");
+  EXPECT_THAT(packed, HasSubstr(R"(<g fill="#ffc93c" opacity="0.5" stroke="#33294d"><path d="M9 0C)"));
+  EXPECT_THAT(packed, HasSubstr(R"( stroke="none"/><path d="M9 0C)"));
 }
 
 TEST(DashedStrokesTest, WhatCannotBeDashedIsDrawnSolid) {
@@ -93,7 +80,7 @@ TEST(DashedStrokesTest, WhatCannotBeDashedIsDrawnSolid) {
                             R"(<line x2="50" stroke="ink" stroke-dasharray="5 -1"/>)",
                             R"(<g stroke-dasharray="5 5"><line x2="50"/></g>)"}) {
     SCOPED_TRACE(shape);
-    EXPECT_THAT(Packed(shape), AllOf(HasSubstr(R"(x2="50"/>)"), Not(HasSubstr("dash")), Not(HasSubstr("<path"))));
+    EXPECT_THAT(Flattened(shape), AllOf(HasSubstr(R"(x2="50"/>)"), Not(HasSubstr("dash")), Not(HasSubstr("<path"))));
   }
 }
 
