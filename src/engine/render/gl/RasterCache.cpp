@@ -110,19 +110,13 @@ RasterCache::Raster& RasterCache::Find(const DrawList::Paint& paint, std::vector
     const glm::ivec2 size = growing ? wanted * 5 / 4 : wanted;
     best = source.rasters.emplace_back(std::make_unique<Raster>(size)).get();
     source.alive = paint.picture ? std::shared_ptr<const void>(paint.picture) : paint.bitmap;
-    jobs.push_back({&paint, best, {}});
+    jobs.push_back({&paint, best, Bitmap(size.x + 2, size.y + 2)});
   }
   best->lastUse = now_;
   return *best;
 }
 
 void RasterCache::RunJobs(std::vector<Job>& jobs) {
-  // Clearing the texels of a new scene, in memory that is mapped afresh, takes as long as rasterising a large band.
-  std::vector<std::function<void()>> clearing;
-  for (Job& job : jobs)
-    clearing.push_back([&job] { job.texels = Bitmap(job.raster->size.x + 2, job.raster->size.y + 2); });
-  RunInParallel(clearing);
-
   std::vector<std::function<void()>> tasks;
   for (Job& job : jobs) {
     if (const Bitmap* bitmap = job.paint->bitmap.get()) {
