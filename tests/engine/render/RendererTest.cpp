@@ -198,6 +198,26 @@ TEST_F(RendererTest, ShelvesOfNarrowPicturesMakeRoomOnTheSamePage) {
   }
 }
 
+// Pictures that stay on show fill the first page, so the next ones need another: one only as tall as they need, on
+// which pictures and plain colour show as they do on the first.
+TEST_F(RendererTest, ACrowdedSceneAddsAPageOnlyAsTallAsItNeeds) {
+  renderer.Draw();
+  const size_t onePage = window.Device().TextureBytes();
+  int shown = 0;
+  while (window.Device().TextureBytes() == onePage && shown < 200) {
+    Put({0, 0}, {200, 200}).sprite = Flag();
+    ++shown;
+    renderer.Draw();
+  }
+  ASSERT_GT(window.Device().TextureBytes(), onePage) << "the first page never filled";
+  EXPECT_LT(window.Device().TextureBytes() - onePage, onePage / 4);
+  Put({0, 0}, {40, 40}, kGreen);
+  Look();
+  EXPECT_THAT(ColorAt(0, 90), IsColor(kRed));
+  EXPECT_THAT(ColorAt(0, -90), IsColor(kBlue));
+  EXPECT_THAT(ColorAt(0, 0), IsColor(kGreen));
+}
+
 TEST_F(RendererTest, TheAtlasStaysSmallThroughTweensAndChangingPictures) {
   Image& steady = Put({0, 500}, {100, 100});
   steady.sprite = Flag();

@@ -1,14 +1,19 @@
 #include "engine/render/gl/RasterCache.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
+#include "engine/base/Error.h"
 #include "engine/base/Parallel.h"
 
 namespace Engine {
 namespace {
 
-// Not a power of two, whose rows would all compete for the same cache lines in a software rasteriser.
-constexpr int kPageSide = 2000;
+// Not a power of two, whose rows would all compete for the same cache lines in a software rasteriser. Every page is
+// this wide; the first is square, and those that a crowded scene adds are as tall as it needs, in steps of this.
+constexpr int kPageSide = 2000, kPageRowsStep = 256;
 constexpr size_t kPageArea = size_t{kPageSide} * kPageSide;
 constexpr int kWhiteSide = 4;
 // The most that large rasters which are not on show may take up.
@@ -41,9 +46,14 @@ void ExtendIntoMargin(Bitmap& texels) {
   std::copy_n(&texels.At(0, texels.height - 2), texels.width, &texels.At(0, texels.height - 1));
 }
 
+// Of a raster with its margin at `corner`. The top row went in first, so v runs backwards.
+RasterCache::Region RegionOn(const GlTexture& texture, Vec2 textureSize, glm::ivec2 corner, glm::ivec2 size) {
+  return {texture.Name(), Vec2{corner.x + 1, corner.y + 1 + size.y} / textureSize, Vec2{size.x, -size.y} / textureSize};
+}
+
 }  // namespace
 
-RasterCache::RasterCache() { AddPage(); }
+RasterCache::RasterCache() { AddPage(kPageSide); }
 
 std::vector<RasterCache::Region> RasterCache::Prepare(const std::vector<DrawList::Command>& commands) {
   ++now_;
@@ -60,12 +70,8 @@ std::vector<RasterCache::Region> RasterCache::Prepare(const std::vector<DrawList
 
   // Tall ones first: they take longest, and pack best that way.
   std::ranges::stable_sort(jobs, std::greater{}, [](const Job& job) { return job.raster->size.y; });
-  RunJobs(jobs);
-  for (Job& job : jobs) {
-    Store(job);
-    // Once uploaded, the texels are the driver's; what this frame still has to upload has room sooner.
-    job.texels = {};
-  }
+  for (size_t index = 0; index < jobs.size(); ++index) Reserve(std::span(jobs).subspan(index));
+  MakeAndStore(jobs);
 
   std::vector<Region> regions;
   for (const Raster* raster : rasters) regions.push_back(raster ? raster->region : Region{});
@@ -87,10 +93,10 @@ bool RasterCache::WouldSpill(const std::vector<Job>& jobs) const {
   // Tried in the order they will be stored in, on a copy of the shelves: it is their heights that fill a page, and
   // shelves of tall, narrow pictures can fill one that holds few texels.
   std::ranges::stable_sort(sizes, std::greater{}, [](glm::ivec2 size) { return size.y; });
-  std::vector<std::vector<Shelf>> shelves;
-  for (const Page& page : pages_) shelves.push_back(page.shelves);
+  std::vector<Shelving> pages;
+  for (const Page& page : pages_) pages.push_back(page.shelving);
   const bool fits = std::ranges::all_of(sizes, [&](glm::ivec2 size) {
-    return std::ranges::any_of(shelves, [&](auto& onPage) { return PlaceOn(onPage, size).has_value(); });
+    return std::ranges::any_of(pages, [&](Shelving& page) { return PlaceOn(page, size).has_value(); });
   });
   return !fits && ShownPageArea() < kPageArea / 2;
 }
@@ -110,88 +116,132 @@ RasterCache::Raster& RasterCache::Find(const DrawList::Paint& paint, std::vector
     const glm::ivec2 size = growing ? wanted * 5 / 4 : wanted;
     best = source.rasters.emplace_back(std::make_unique<Raster>(size)).get();
     source.alive = paint.picture ? std::shared_ptr<const void>(paint.picture) : paint.bitmap;
-    jobs.push_back({&paint, best, Bitmap(size.x + 2, size.y + 2)});
+    jobs.push_back({&paint, best});
   }
   best->lastUse = now_;
   return *best;
 }
 
-void RasterCache::RunJobs(std::vector<Job>& jobs) {
+void RasterCache::Reserve(std::span<Job> jobs) {
+  Job& job = jobs.front();
+  if (IsLarge(job.raster->size)) return;
+  std::tie(job.page, job.corner) = Allocate(job.raster->size + 2, jobs);
+  const Page& page = pages_[job.page];
+  job.raster->region = RegionOn(page.texture, {kPageSide, page.shelving.height}, job.corner, job.raster->size);
+}
+
+void RasterCache::MakeAndStore(std::vector<Job>& jobs) {
+  // Each raster is uploaded, and its texels let go, as soon as its last band is made, while the other threads go on
+  // with the rest. Its texels are only taken once its first band starts.
+  std::vector<std::once_flag> started(jobs.size());
+  std::vector<std::atomic<int>> bandsLeft(jobs.size());
+  std::mutex mutex;
+  std::condition_variable whole;
+  std::vector<Job*> ready;
   std::vector<std::function<void()>> tasks;
-  for (Job& job : jobs) {
-    if (const Bitmap* bitmap = job.paint->bitmap.get()) {
-      for (int y = 0; y < bitmap->height; ++y)
-        CopyInsideMargin({&bitmap->At(0, y), size_t(bitmap->width)}, y, job.texels);
-      continue;
-    }
-    const glm::ivec2 size = job.raster->size;
-    const int bands = Picture::BandsFor(size);
+  for (size_t index = 0; index < jobs.size(); ++index) {
+    Job& job = jobs[index];
+    const int bands = job.paint->picture ? Picture::BandsFor(job.raster->size) : 1;
+    bandsLeft[index] = bands;
     for (int band = 0; band < bands; ++band)
-      tasks.push_back([&job, size, first = size.y * band / bands, end = size.y * (band + 1) / bands] {
-        job.paint->picture->RasteriseRows(size.x, size.y, first, end - first,
-                                          [&job, first](int row, std::span<const Pixel> pixels) {
-                                            CopyInsideMargin(pixels, first + row, job.texels);
-                                          });
+      tasks.push_back([&, index, band, bands] {
+        Guarded([&] {
+          std::call_once(started[index], [&] { job.texels = Bitmap(job.raster->size.x + 2, job.raster->size.y + 2); });
+          MakeBand(job, band, bands);
+        });
+        if (bandsLeft[index]-- > 1) return;
+        if (job.paint->picture && !job.texels.pixels.empty()) ExtendIntoMargin(job.texels);
+        const std::lock_guard lock(mutex);
+        ready.push_back(&job);
+        whole.notify_one();
       });
   }
-  RunInParallel(tasks);
-  for (Job& job : jobs)
-    if (job.paint->picture) ExtendIntoMargin(job.texels);
+  RunInParallel(tasks, [&] {
+    for (size_t stored = 0; stored < jobs.size();) {
+      std::vector<Job*> made;
+      {
+        std::unique_lock lock(mutex);
+        whole.wait(lock, [&] { return !ready.empty(); });
+        made.swap(ready);
+      }
+      for (Job* job : made) {
+        Store(*job);
+        job->texels = {};
+        ++stored;
+      }
+    }
+  });
 }
 
-void RasterCache::Store(const Job& job) {
+void RasterCache::MakeBand(Job& job, int band, int bands) {
+  if (job.texels.pixels.empty()) return;
+  if (const Bitmap* bitmap = job.paint->bitmap.get()) {
+    for (int y = 0; y < bitmap->height; ++y)
+      CopyInsideMargin({&bitmap->At(0, y), size_t(bitmap->width)}, y, job.texels);
+    return;
+  }
+  const glm::ivec2 size = job.raster->size;
+  const int first = size.y * band / bands, end = size.y * (band + 1) / bands;
+  job.paint->picture->RasteriseRows(
+      size.x, size.y, first, end - first,
+      [&job, first](int row, std::span<const Pixel> pixels) { CopyInsideMargin(pixels, first + row, job.texels); });
+}
+
+void RasterCache::Store(Job& job) {
   Raster& raster = *job.raster;
   const glm::ivec2 size = raster.size + 2;
-  const GlTexture* texture = nullptr;
-  glm::ivec2 corner{0};
-  if (IsLarge(raster.size)) {
-    raster.ownTexture = std::make_unique<GlTexture>(size);
-    texture = raster.ownTexture.get();
-  } else {
-    const auto [page, place] = Allocate(size);
-    texture = &page->texture;
-    corner = place;
+  if (!IsLarge(raster.size)) {
+    if (!job.texels.pixels.empty()) pages_[job.page].texture.Write(job.corner, size, job.texels.pixels.data());
+    return;
   }
-  texture->Write(corner, size, job.texels.pixels.data());
-  // The top row went in first, so v runs backwards.
-  const Vec2 textureSize = raster.ownTexture ? Vec2{size} : Vec2{kPageSide};
-  raster.region = {texture->Name(), Vec2{corner.x + 1, corner.y + 1 + raster.size.y} / textureSize,
-                   Vec2{raster.size.x, -raster.size.y} / textureSize};
+  raster.ownTexture = std::make_unique<GlTexture>(size);
+  if (!job.texels.pixels.empty()) raster.ownTexture->Write({0, 0}, size, job.texels.pixels.data());
+  raster.region = RegionOn(*raster.ownTexture, Vec2{size}, {0, 0}, raster.size);
 }
 
-std::pair<const RasterCache::Page*, glm::ivec2> RasterCache::Allocate(glm::ivec2 size) {
+std::pair<size_t, glm::ivec2> RasterCache::Allocate(glm::ivec2 size, std::span<const Job> jobs) {
   for (size_t index = 0;; ++index) {
-    if (index == pages_.size()) AddPage();
-    if (const auto place = PlaceOn(pages_[index].shelves, size)) {
+    if (index == pages_.size()) AddPage(RowsFor(jobs));
+    if (const auto place = PlaceOn(pages_[index].shelving, size)) {
       allocatedArea_ += Area(size);
-      return {&pages_[index], *place};
+      return {index, *place};
     }
   }
 }
 
-std::optional<glm::ivec2> RasterCache::PlaceOn(std::vector<Shelf>& shelves, glm::ivec2 size) {
+int RasterCache::RowsFor(std::span<const Job> jobs) {
+  Shelving page{kPageSide, {{0, kWhiteSide, kWhiteSide}}};
+  for (const Job& job : jobs)
+    if (!IsLarge(job.raster->size) && !PlaceOn(page, job.raster->size + 2)) return kPageSide;
+  const Shelf& top = page.shelves.back();
+  return std::min((top.y + top.height + kPageRowsStep - 1) / kPageRowsStep * kPageRowsStep, kPageSide);
+}
+
+std::optional<glm::ivec2> RasterCache::PlaceOn(Shelving& shelving, glm::ivec2 size) {
+  std::vector<Shelf>& shelves = shelving.shelves;
   auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
     return candidate.usedWidth + size.x <= kPageSide && size.y <= candidate.height &&
            candidate.height <= size.y * 2 + 8;
   });
   if (shelf == shelves.end()) {
     const Shelf next{shelves.back().y + shelves.back().height, (size.y + 7) / 8 * 8, 0};
-    if (next.y + next.height > kPageSide) return std::nullopt;
+    if (next.y + next.height > shelving.height) return std::nullopt;
     shelf = shelves.insert(shelves.end(), next);
   }
   shelf->usedWidth += size.x;
   return glm::ivec2{shelf->usedWidth - size.x, shelf->y};
 }
 
-void RasterCache::AddPage() {
-  pages_.push_back({GlTexture(glm::ivec2{kPageSide}), {{0, kWhiteSide, kWhiteSide}}});
+void RasterCache::AddPage(int height) {
+  pages_.push_back({GlTexture({kPageSide, height}), {height, {{0, kWhiteSide, kWhiteSide}}}});
   const std::vector<Pixel> white(kWhiteSide * kWhiteSide, {255, 255, 255, 255});
   pages_.back().texture.Write({0, 0}, glm::ivec2{kWhiteSide}, white.data());
 }
 
 RasterCache::Region RasterCache::White(GLuint texture) const {
-  const bool isPage = std::ranges::any_of(pages_, [&](const Page& page) { return page.texture.Name() == texture; });
-  return {isPage ? texture : pages_.front().texture.Name(), Vec2{kWhiteSide / 2.f / kPageSide}, Vec2{0}};
+  const auto page = std::ranges::find_if(pages_, [&](const Page& page) { return page.texture.Name() == texture; });
+  const Page& onPage = page == pages_.end() ? pages_.front() : *page;
+  return {onPage.texture.Name(), kWhiteSide / 2.f / Vec2{kPageSide, onPage.shelving.height}, Vec2{0}};
 }
 
 template <class Predicate>
@@ -213,7 +263,7 @@ void RasterCache::Trim() {
 
   // Shelves cannot take room back. Once the first page is nearly used up, mostly by what is no longer shown, the atlas
   // starts afresh.
-  const Shelf& top = pages_.front().shelves.back();
+  const Shelf& top = pages_.front().shelving.shelves.back();
   const bool crowded = pages_.size() > 1 || top.y + top.height > kPageSide * 2 / 3;
   if (crowded && ShownPageArea() <= allocatedArea_ / 2) StartAfresh();
 }
@@ -230,12 +280,13 @@ void RasterCache::StartAfresh() {
   // Those not yet stored go too, large ones included, so that whoever finds them again makes them anew.
   Forget([](const Raster& raster) { return !raster.ownTexture; });
   pages_.erase(pages_.begin() + 1, pages_.end());
-  pages_.front().shelves = {{0, kWhiteSide, kWhiteSide}};
+  pages_.front().shelving.shelves = {{0, kWhiteSide, kWhiteSide}};
   allocatedArea_ = 0;
 }
 
 size_t RasterCache::Bytes() const {
-  size_t area = pages_.size() * kPageArea;
+  size_t area = 0;
+  for (const Page& page : pages_) area += Area({kPageSide, page.shelving.height});
   for (const auto& [key, source] : sources_)
     for (const auto& raster : source.rasters) area += raster->ownTexture ? Area(raster->size) : 0;
   return area * sizeof(Pixel);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -44,13 +45,21 @@ class RasterCache {
   struct Shelf {
     int y, height, usedWidth;
   };
+  // A page's shelves, top down, and how far down they may go.
+  struct Shelving {
+    int height;
+    std::vector<Shelf> shelves;
+  };
   struct Page {
     GlTexture texture;
-    std::vector<Shelf> shelves;
+    Shelving shelving;
   };
   struct Job {
     const DrawList::Paint* paint;
     Raster* raster;
+    // Where it goes on a page, unless it is large.
+    size_t page = 0;
+    glm::ivec2 corner{0};
     // Premultiplied, with a margin of one texel.
     Bitmap texels;
   };
@@ -58,12 +67,19 @@ class RasterCache {
   std::vector<const Raster*> FindAll(const std::vector<DrawList::Command>& commands, std::vector<Job>& jobs);
   Raster& Find(const DrawList::Paint& paint, std::vector<Job>& jobs);
   bool WouldSpill(const std::vector<Job>& jobs) const;
-  static void RunJobs(std::vector<Job>& jobs);
-  void Store(const Job& job);
-  std::pair<const Page*, glm::ivec2> Allocate(glm::ivec2 size);
+  // Takes room on a page for the first of these if it is not large. They are in the order they are stored in, and the
+  // others size a page that has to be added.
+  void Reserve(std::span<Job> jobs);
+  void MakeAndStore(std::vector<Job>& jobs);
+  static void MakeBand(Job& job, int band, int bands);
+  void Store(Job& job);
+  // The page's index, and the corner.
+  std::pair<size_t, glm::ivec2> Allocate(glm::ivec2 size, std::span<const Job> jobs);
+  // How tall a new page has to be for these, the large ones aside.
+  static int RowsFor(std::span<const Job> jobs);
   // Where a rectangle of that size goes on these shelves, if anywhere.
-  static std::optional<glm::ivec2> PlaceOn(std::vector<Shelf>& shelves, glm::ivec2 size);
-  void AddPage();
+  static std::optional<glm::ivec2> PlaceOn(Shelving& shelving, glm::ivec2 size);
+  void AddPage(int height);
   void Trim();
   size_t ShownPageArea() const;
   void StartAfresh();
