@@ -1,6 +1,5 @@
 #include "bench/Measure.h"
 
-#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -17,12 +16,6 @@ double StatusMegabytes(const std::string& field) {
 }
 
 }  // namespace
-
-double Percentile(std::vector<double> samples, double share) {
-  if (samples.empty()) return NAN;
-  std::ranges::sort(samples);
-  return samples[static_cast<size_t>(std::ceil(share * samples.size())) - 1];
-}
 
 double CpuMilliseconds() { return 1000.0 * std::clock() / CLOCKS_PER_SEC; }
 double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 namespace Tolvan::Bench {
@@ -16,7 +18,12 @@ class Stopwatch {
 };
 
 // The smallest sample that this share of them does not exceed.
-double Percentile(std::vector<double> samples, double share);
+template <class Sample>
+double Percentile(std::vector<Sample> samples, double share) {
+  if (samples.empty()) return NAN;
+  std::ranges::sort(samples);
+  return samples[static_cast<size_t>(std::ceil(share * samples.size())) - 1];
+}
 // Of this process, all its threads together.
 double CpuMilliseconds();
 double ResidentMegabytes();

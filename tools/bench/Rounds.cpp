@@ -34,15 +34,16 @@ class Rounds {
         fmt::print(stderr,
                    "{} open_ms={:.0f} step_p99_ms={:.2f} draw_p99_ms={:.1f} draw_calls={} texture_mb={:.0f} "
                    "rss_mb={:.0f}\n",
-                   id, opens.back(), Percentile({steps.begin() + firstStep, steps.end()}, 0.99),
-                   Percentile({draws.begin() + firstDraw, draws.end()}, 0.99), levelDrawCalls_,
+                   id, opens.back(), Percentile(std::vector(steps.begin() + firstStep, steps.end()), 0.99),
+                   Percentile(std::vector(draws.begin() + firstDraw, draws.end()), 0.99), levelDrawCalls_,
                    levelTextureBytes_ / 1e6, ResidentMegabytes());
       Playtest::Script(session_).Play("tap BtnClose then wait 2\nif shown BtnCancel: tap BtnCancel then wait 2");
     }
   }
 
-  // Draws are the frames that were drawn in a level after its first, which is its opening.
-  std::vector<double> opens, steps, draws;
+  // Draws are the frames that were drawn in a level after its first, which is its opening. Single precision keeps the
+  // bench's own samples from adding much to the memory it measures.
+  std::vector<float> opens, steps, draws;
   int drawCalls = 0;
 
  private:
@@ -61,7 +62,7 @@ class Rounds {
     const Stopwatch watch;
     World& world = World::Current();
     world.Step();
-    if (timing_) steps.push_back(watch.Milliseconds());
+    if (timing_) steps.push_back(static_cast<float>(watch.Milliseconds()));
 
     const bool inLevel = Session::LevelRoot() && !Session::Page("UIPopup");
     if (!(timing_ && inLevel) && world.Frame() % kFramesPerPictureLater != 0) return;
@@ -73,9 +74,9 @@ class Rounds {
     levelDrawCalls_ = std::max(levelDrawCalls_, Service<Renderer>().DrawCalls());
     levelTextureBytes_ = std::max(levelTextureBytes_, window_.Device().TextureBytes());
     if (!timing_) return;
-    if (drew && opened_) draws.push_back(drawMs);
+    if (drew && opened_) draws.push_back(static_cast<float>(drawMs));
     if (opening_ && !previous_) {
-      opens.push_back(std::exchange(opening_, std::nullopt)->Milliseconds());
+      opens.push_back(static_cast<float>(std::exchange(opening_, std::nullopt)->Milliseconds()));
       opened_ = true;
     }
   }
@@ -98,9 +99,10 @@ void MeasureRounds(bool details) {
   Window window({.offscreen = true});
   Rounds rounds(window, details);
   rounds.Play(true);
-  fmt::print("level_open_p95_ms={:.1f}\n", Percentile(rounds.opens, 0.95));
-  fmt::print("step_p99_ms={:.3f}\n", Percentile(rounds.steps, 0.99));
-  fmt::print("draw_p99_ms={:.1f}\n", Percentile(rounds.draws, 0.99));
+  // The samples are let go as they are used, so that the rounds that watch the memory do not count them.
+  fmt::print("level_open_p95_ms={:.1f}\n", Percentile(std::exchange(rounds.opens, {}), 0.95));
+  fmt::print("step_p99_ms={:.3f}\n", Percentile(std::exchange(rounds.steps, {}), 0.99));
+  fmt::print("draw_p99_ms={:.1f}\n", Percentile(std::exchange(rounds.draws, {}), 0.99));
   fmt::print("draw_calls_max={}\n", rounds.drawCalls);
   std::fflush(stdout);
 
