@@ -153,7 +153,7 @@ TEST_F(RendererTest, ScenesBatchAndGiveTheirMemoryBack) {
     backdrop.sprite = Flag();
     for (int i = 0; i < 20; ++i) {
       Put({0, 0}, {90, 90}, kGreen, &backdrop.GetNode()).radius = 10;
-      Put({0, 0}, Vec2{100.f + 9 * (i + scene)}, kWhite, &backdrop.GetNode()).sprite = Flag();
+      Put({0, 0}, Vec2{60.f + 6 * (i + scene)}, kWhite, &backdrop.GetNode()).sprite = Flag();
     }
     Look();
     renderer.Draw();
@@ -172,7 +172,7 @@ TEST_F(RendererTest, ANewSceneTakesTheRoomOfTheLastOneOnTheSamePage) {
   const size_t onePage = window.Device().TextureBytes();
   for (int scene = 0; scene < 4; ++scene) {
     Node& holder = Node::Create("Scene", &canvas);
-    for (int i = 0; i < 12; ++i) Put({0, 0}, {400, 400}, kWhite, &holder).sprite = Flag();
+    for (int i = 0; i < 8; ++i) Put({0, 0}, {400, 400}, kWhite, &holder).sprite = Flag();
     renderer.Draw();
     EXPECT_EQ(window.Device().TextureBytes(), onePage) << "scene " << scene;
     EXPECT_EQ(renderer.DrawCalls(), 1);

@@ -7,13 +7,14 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Parallel.h"
+#include "engine/platform/Memory.h"
 
 namespace Engine {
 namespace {
 
 // Not a power of two, whose rows would all compete for the same cache lines in a software rasteriser. Every page is
 // this wide; the first is square, and those that a crowded scene adds are as tall as it needs, in steps of this.
-constexpr int kPageSide = 2000, kPageRowsStep = 256;
+constexpr int kPageSide = 1600, kPageRowsStep = 256;
 constexpr size_t kPageArea = size_t{kPageSide} * kPageSide;
 constexpr int kWhiteSide = 4;
 // The most that large rasters which are not on show may take up.
@@ -72,6 +73,12 @@ std::vector<RasterCache::Region> RasterCache::Prepare(const std::vector<DrawList
   std::ranges::stable_sort(jobs, std::greater{}, [](const Job& job) { return job.raster->size.y; });
   for (size_t index = 0; index < jobs.size(); ++index) Reserve(std::span(jobs).subspan(index));
   MakeAndStore(jobs);
+  // Parsing pictures leaves many small holes in the heap. They are given back in the first frame that makes none, so
+  // that a new scene does not wait for it.
+  if (std::ranges::any_of(jobs, [](const Job& job) { return job.paint->picture != nullptr; }))
+    heapHasHoles_ = true;
+  else if (std::exchange(heapHasHoles_, false))
+    ReturnFreeMemory();
 
   std::vector<Region> regions;
   for (const Raster* raster : rasters) regions.push_back(raster ? raster->region : Region{});
@@ -137,7 +144,9 @@ void RasterCache::MakeAndStore(std::vector<Job>& jobs) {
   std::vector<std::atomic<int>> bandsLeft(jobs.size());
   std::mutex mutex;
   std::condition_variable whole;
-  std::vector<Job*> ready;
+  // With room for all, so that a band that finishes its raster cannot fail to hand it over.
+  std::vector<Job*> ready, made;
+  ready.reserve(jobs.size());
   std::vector<std::function<void()>> tasks;
   for (size_t index = 0; index < jobs.size(); ++index) {
     Job& job = jobs[index];
@@ -158,11 +167,11 @@ void RasterCache::MakeAndStore(std::vector<Job>& jobs) {
   }
   RunInParallel(tasks, [&] {
     for (size_t stored = 0; stored < jobs.size();) {
-      std::vector<Job*> made;
       {
         std::unique_lock lock(mutex);
         whole.wait(lock, [&] { return !ready.empty(); });
-        made.swap(ready);
+        made.assign(ready.begin(), ready.end());
+        ready.clear();
       }
       for (Job* job : made) {
         Store(*job);

@@ -92,6 +92,7 @@ class RasterCache {
   size_t allocatedArea_ = 0;
   // Counts the calls of Prepare.
   int64_t now_ = 0;
+  bool heapHasHoles_ = false;
 };
 
 }  // namespace Engine
