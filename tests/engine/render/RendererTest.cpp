@@ -166,6 +166,36 @@ TEST_F(RendererTest, ScenesBatchAndGiveTheirMemoryBack) {
   EXPECT_EQ(window.Device().TextureBytes(), bare);
 }
 
+// A large picture that is hidden keeps its texture for when it shows again, until a new large one needs the room.
+TEST_F(RendererTest, ANewLargePictureLetsGoOfTheLargeOnesOffTheScreen) {
+  Image& spot = Put({0, 600}, {10, 10}, kGreen);
+  const auto frames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      spot.GetNode().anchoredPosition.x = static_cast<float>(frame % 2);
+      renderer.Draw();
+    }
+  };
+  renderer.Draw();
+  const size_t bare = window.Device().TextureBytes();
+  Image& first = Put({0, 0}, {600, 600});
+  first.sprite = Flag();
+  renderer.Draw();
+  const size_t withOne = window.Device().TextureBytes();
+  ASSERT_GT(withOne, bare);
+
+  first.GetNode().SetActive(false);
+  frames(20);
+  Put({0, -500}, {60, 60}).sprite = Flag();
+  frames(2);
+  EXPECT_EQ(window.Device().TextureBytes(), withOne) << "a small picture let the large one go";
+
+  Put({0, 0}, {600, 600}).sprite = Flag();
+  renderer.Draw();
+  EXPECT_EQ(window.Device().TextureBytes(), withOne);
+  Look();
+  EXPECT_THAT(ColorAt(0, 100), IsColor(kRed));
+}
+
 // Each scene fills half a page: the stale rasters of the one before make room for it rather than a second page.
 TEST_F(RendererTest, ANewSceneTakesTheRoomOfTheLastOneOnTheSamePage) {
   renderer.Draw();

@@ -69,6 +69,10 @@ std::vector<RasterCache::Region> RasterCache::Prepare(const std::vector<DrawList
     rasters = FindAll(commands, jobs);
   }
 
+  // A new large raster first makes room by letting go of those that are off the screen, so that a new scene's do not
+  // come on top of them.
+  if (std::ranges::any_of(jobs, [](const Job& job) { return IsLarge(job.raster->size); })) ForgetSpareLargeOnes();
+
   // Tall ones first: they take longest, and pack best that way.
   std::ranges::stable_sort(jobs, std::greater{}, [](const Job& job) { return job.raster->size.y; });
   for (size_t index = 0; index < jobs.size(); ++index) Reserve(std::span(jobs).subspan(index));
@@ -259,16 +263,23 @@ void RasterCache::Forget(Predicate predicate) {
     std::erase_if(source.rasters, [&](const auto& raster) { return predicate(*raster); });
 }
 
+bool RasterCache::IsSpareLargeOne(const Raster& raster) const {
+  return raster.ownTexture && raster.lastUse < now_ - kRecentLists;
+}
+
+void RasterCache::ForgetSpareLargeOnes() {
+  Forget([this](const Raster& raster) { return IsSpareLargeOne(raster); });
+}
+
 void RasterCache::Trim() {
   std::erase_if(sources_, [](const auto& entry) { return entry.second.alive.expired(); });
-  const auto isSpare = [this](const Raster& raster) { return raster.lastUse < now_ - kRecentLists; };
   size_t spareLargeArea = 0;
   for (const auto& [key, source] : sources_) {
     for (const auto& raster : source.rasters) {
-      if (raster->ownTexture && isSpare(*raster)) spareLargeArea += Area(raster->size);
+      if (IsSpareLargeOne(*raster)) spareLargeArea += Area(raster->size);
     }
   }
-  if (spareLargeArea > kSpareArea) Forget([&](const Raster& raster) { return raster.ownTexture && isSpare(raster); });
+  if (spareLargeArea > kSpareArea) ForgetSpareLargeOnes();
 
   // Shelves cannot take room back. Once the first page is nearly used up, mostly by what is no longer shown, the atlas
   // starts afresh.

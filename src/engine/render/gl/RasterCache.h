@@ -80,6 +80,9 @@ class RasterCache {
   // Where a rectangle of that size goes on these shelves, if anywhere.
   static std::optional<glm::ivec2> PlaceOn(Shelving& shelving, glm::ivec2 size);
   void AddPage(int height);
+  // Large rasters that have not been on show for a while.
+  bool IsSpareLargeOne(const Raster& raster) const;
+  void ForgetSpareLargeOnes();
   void Trim();
   size_t ShownPageArea() const;
   void StartAfresh();
