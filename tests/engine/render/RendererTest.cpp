@@ -145,6 +145,17 @@ TEST_F(RendererTest, ALargeTextureShowsWhole) {
   }
 }
 
+// Made in bands: every row shows, out to the edges.
+TEST_F(RendererTest, ALargePictureShowsWholeAcrossItsBands) {
+  Put({0, 0}, {700, 800}).sprite = Flag();
+  Look();
+  for (float y = 0.5f; y < 400; ++y)
+    for (float x : {-349.5f, 0.f, 349.5f}) {
+      ASSERT_THAT(ColorAt(x, y), IsColor(kRed)) << "at " << x << ", " << y;
+      ASSERT_THAT(ColorAt(x, -y), IsColor(kBlue)) << "at " << x << ", " << -y;
+    }
+}
+
 TEST_F(RendererTest, ScenesBatchAndGiveTheirMemoryBack) {
   renderer.Draw();
   const size_t bare = window.Device().TextureBytes();
