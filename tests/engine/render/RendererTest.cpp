@@ -207,6 +207,24 @@ TEST_F(RendererTest, ANewLargePictureLetsGoOfTheLargeOnesOffTheScreen) {
   EXPECT_THAT(ColorAt(0, 100), IsColor(kRed));
 }
 
+// Each raster it outgrows goes as the next is made, rather than staying on as if it were still on the screen.
+TEST_F(RendererTest, AGrowingPictureHoldsOneLargeRasterAtATime) {
+  renderer.Draw();
+  const size_t bare = window.Device().TextureBytes();
+  Image& image = Put({0, 0}, {500, 500});
+  image.sprite = Flag();
+  constexpr size_t kLargest = 1000;
+  size_t most = 0;
+  for (float side = 500; side <= kLargest; side += 40) {
+    image.GetNode().sizeDelta = Vec2{side};
+    renderer.Draw();
+    most = std::max(most, window.Device().TextureBytes() - bare);
+  }
+  EXPECT_LT(most, 2 * kLargest * kLargest * sizeof(Pixel));
+  Look();
+  EXPECT_THAT(ColorAt(0, 100), IsColor(kRed));
+}
+
 // Each scene fills half a page: the stale rasters of the one before make room for it rather than a second page.
 TEST_F(RendererTest, ANewSceneTakesTheRoomOfTheLastOneOnTheSamePage) {
   renderer.Draw();

@@ -125,6 +125,11 @@ RasterCache::Raster& RasterCache::Find(const DrawList::Paint& paint, std::vector
   if (!best) {
     // Ahead of a rectangle that is being resized, which would otherwise need a new raster in every frame.
     const glm::ivec2 size = growing ? wanted * 5 / 4 : wanted;
+    // Those it outdoes along both axes go off the screen at once, so that a quick zoom does not hold a raster of every
+    // size on the way. One that is still shown elsewhere is made again, and that can never outdo this one in turn.
+    for (const auto& raster : source.rasters)
+      if (raster->lastUse < now_ && glm::all(glm::lessThanEqual(raster->size, size)))
+        raster->lastUse = std::min(raster->lastUse, now_ - kRecentLists - 1);
     best = source.rasters.emplace_back(std::make_unique<Raster>(size)).get();
     source.alive = paint.picture ? std::shared_ptr<const void>(paint.picture) : paint.bitmap;
     jobs.push_back({&paint, best});
