@@ -14,8 +14,8 @@ namespace {
 
 // The font's own units, at which its measures are whole numbers.
 constexpr int kMeasuringSize = 1000;
-// Beyond this the cache starts afresh; labels keep the images that they show.
-constexpr size_t kMaxCachedPixels = 1 << 20;
+// Beyond this the cache starts afresh; labels keep the images that they show. A few screens of text, and a megabyte.
+constexpr size_t kMaxCachedPixels = 1 << 18;
 
 struct Typefaces {
   std::map<int, Typeface> byIndex;
