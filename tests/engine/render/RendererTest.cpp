@@ -207,6 +207,24 @@ TEST_F(RendererTest, ANewLargePictureLetsGoOfTheLargeOnesOffTheScreen) {
   EXPECT_THAT(ColorAt(0, 100), IsColor(kRed));
 }
 
+// The frame that shows a new scene lets the large pictures of the last one go before it makes its own.
+TEST_F(RendererTest, ANewSceneTakesTheRoomOfTheLargePicturesItHides) {
+  renderer.Draw();
+  const size_t bare = window.Device().TextureBytes();
+  Image& last = Put({0, 0}, {600, 600});
+  last.sprite = Flag();
+  renderer.Draw();
+  const size_t withOne = window.Device().TextureBytes();
+  ASSERT_GT(withOne, bare);
+
+  last.GetNode().SetActive(false);
+  Put({0, 0}, {600, 600}).sprite = Flag();
+  renderer.Draw();
+  EXPECT_EQ(window.Device().TextureBytes(), withOne);
+  Look();
+  EXPECT_THAT(ColorAt(0, 100), IsColor(kRed));
+}
+
 // Each raster it outgrows goes as the next is made, rather than staying on as if it were still on the screen.
 TEST_F(RendererTest, AGrowingPictureHoldsOneLargeRasterAtATime) {
   renderer.Draw();

@@ -80,7 +80,7 @@ GlDevice::GlDevice() : plain_(kPlainShader) {
 }
 
 int GlDevice::DrawToWindow(const DrawList::Content& content, glm::ivec2 origin) {
-  const auto batches = BuildBatches(content);
+  const auto batches = BuildBatches(content, true);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   Clear(kInk, UsesStencil(content));
   Scissor(origin, content.size);
@@ -91,7 +91,7 @@ int GlDevice::DrawToWindow(const DrawList::Content& content, glm::ivec2 origin) 
 
 int GlDevice::DrawToTexture(const DrawList::Content& content, const std::shared_ptr<RenderTexture>& target,
                             bool onTop) {
-  const auto batches = BuildBatches(content);
+  const auto batches = BuildBatches(content, false);
   const bool usesStencil = UsesStencil(content);
   BindTarget(*target, usesStencil);
   if (!onTop) Clear(content.background, usesStencil);
@@ -170,9 +170,9 @@ void GlDevice::BindTarget(RenderTexture& target, bool withStencil) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *resident.stencil);
 }
 
-std::vector<GlDevice::Batch> GlDevice::BuildBatches(const DrawList::Content& content) {
+std::vector<GlDevice::Batch> GlDevice::BuildBatches(const DrawList::Content& content, bool endsFrame) {
   std::erase_if(residents_, [](const auto& entry) { return !entry.second.owner; });
-  const auto regions = rasters_.Prepare(content.commands);
+  const auto regions = rasters_.Prepare(content.commands, endsFrame);
   vertices_ = content.vertices;
   indices_.clear();
   std::vector<Batch> batches;

@@ -49,7 +49,7 @@ class GlDevice {
 
   Resident& MakeResident(Texture& texture);
   void BindTarget(RenderTexture& target, bool withStencil);
-  std::vector<Batch> BuildBatches(const DrawList::Content& content);
+  std::vector<Batch> BuildBatches(const DrawList::Content& content, bool endsFrame);
   void UploadGeometry() const;
   void DrawBatches(const std::vector<Batch>& batches, glm::ivec2 origin, glm::ivec2 size);
   void UseProgramFor(const Batch& batch, Vec2 viewSize);

@@ -56,7 +56,7 @@ RasterCache::Region RegionOn(const GlTexture& texture, Vec2 textureSize, glm::iv
 
 RasterCache::RasterCache() { AddPage(kPageSide); }
 
-std::vector<RasterCache::Region> RasterCache::Prepare(const std::vector<DrawList::Command>& commands) {
+std::vector<RasterCache::Region> RasterCache::Prepare(const std::vector<DrawList::Command>& commands, bool endsFrame) {
   ++now_;
   Trim();
   std::vector<Job> jobs;
@@ -70,8 +70,11 @@ std::vector<RasterCache::Region> RasterCache::Prepare(const std::vector<DrawList
   }
 
   // A new large raster first makes room by letting go of those that are off the screen, so that a new scene's do not
-  // come on top of them.
-  if (std::ranges::any_of(jobs, [](const Job& job) { return IsLarge(job.raster->size); })) ForgetSpareLargeOnes();
+  // come on top of them. The screen's list knows what the whole frame shows: what none of its lists used is off the
+  // screen, though the last frame showed it.
+  if (std::ranges::any_of(jobs, [](const Job& job) { return IsLarge(job.raster->size); }))
+    ForgetSpareLargeOnes(endsFrame ? frameStart_ : now_ - kRecentLists);
+  if (endsFrame) frameStart_ = now_ + 1;
 
   // Tall ones first: they take longest, and pack best that way.
   std::ranges::stable_sort(jobs, std::greater{}, [](const Job& job) { return job.raster->size.y; });
@@ -268,12 +271,12 @@ void RasterCache::Forget(Predicate predicate) {
     std::erase_if(source.rasters, [&](const auto& raster) { return predicate(*raster); });
 }
 
-bool RasterCache::IsSpareLargeOne(const Raster& raster) const {
-  return raster.ownTexture && raster.lastUse < now_ - kRecentLists;
+bool RasterCache::IsSpareLargeOne(const Raster& raster, int64_t since) {
+  return raster.ownTexture && raster.lastUse < since;
 }
 
-void RasterCache::ForgetSpareLargeOnes() {
-  Forget([this](const Raster& raster) { return IsSpareLargeOne(raster); });
+void RasterCache::ForgetSpareLargeOnes(int64_t since) {
+  Forget([since](const Raster& raster) { return IsSpareLargeOne(raster, since); });
 }
 
 void RasterCache::Trim() {
@@ -281,10 +284,10 @@ void RasterCache::Trim() {
   size_t spareLargeArea = 0;
   for (const auto& [key, source] : sources_) {
     for (const auto& raster : source.rasters) {
-      if (IsSpareLargeOne(*raster)) spareLargeArea += Area(raster->size);
+      if (IsSpareLargeOne(*raster, now_ - kRecentLists)) spareLargeArea += Area(raster->size);
     }
   }
-  if (spareLargeArea > kSpareArea) ForgetSpareLargeOnes();
+  if (spareLargeArea > kSpareArea) ForgetSpareLargeOnes(now_ - kRecentLists);
 
   // Shelves cannot take room back. Once the first page is nearly used up, mostly by what is no longer shown, the atlas
   // starts afresh.

@@ -24,8 +24,9 @@ class RasterCache {
 
   RasterCache();
 
-  // The region of each command's picture or bitmap, made where it is lacking. The others get an empty one.
-  std::vector<Region> Prepare(const std::vector<DrawList::Command>& commands);
+  // The region of each command's picture or bitmap, made where it is lacking. The others get an empty one. The
+  // screen's list ends a frame, after the lists of that frame's cameras.
+  std::vector<Region> Prepare(const std::vector<DrawList::Command>& commands, bool endsFrame);
   // A white spot, on the page in use if `texture` is one, so that plain colour does not break a batch.
   Region White(GLuint texture) const;
   size_t Bytes() const;
@@ -80,9 +81,9 @@ class RasterCache {
   // Where a rectangle of that size goes on these shelves, if anywhere.
   static std::optional<glm::ivec2> PlaceOn(Shelving& shelving, glm::ivec2 size);
   void AddPage(int height);
-  // Large rasters that have not been on show for a while.
-  bool IsSpareLargeOne(const Raster& raster) const;
-  void ForgetSpareLargeOnes();
+  // Large rasters that no list has used since `since`.
+  static bool IsSpareLargeOne(const Raster& raster, int64_t since);
+  void ForgetSpareLargeOnes(int64_t since);
   void Trim();
   size_t ShownPageArea() const;
   void StartAfresh();
@@ -95,6 +96,8 @@ class RasterCache {
   size_t allocatedArea_ = 0;
   // Counts the calls of Prepare.
   int64_t now_ = 0;
+  // The first list of this frame.
+  int64_t frameStart_ = 1;
   bool heapHasHoles_ = false;
 };
 
