@@ -42,6 +42,7 @@ void DrawList::Begin(glm::ivec2 size, Color background, float restScale) {
   content_.commands.clear();
   content_.vertices.clear();
   content_.indices.clear();
+  content_.hidden.clear();
   restScale_ = restScale;
   placement_ = {};
   clip_ = {.bounds = {{0, 0}, size}};
@@ -89,8 +90,37 @@ void DrawList::AddBox(const Rect& rect, Color color, float radius) {
     Begin(content_.size, color, restScale_);
     placement_ = placement;
   } else {
+    if (IsOpaque(color)) DropWhatLiesWithin(placement_.toPixels.Bounds(rect));
     AddRect(rect, color, kWholeUv, {});
   }
+}
+
+bool DrawList::IsOpaque(Color color) const {
+  // Not inside a shape mask, whose commands are counted.
+  return color.a * placement_.opacity >= 1 && stencil_ == Stencil::Test && clip_.stencilDepth == 0 &&
+         placement_.effects.empty();
+}
+
+// So that what a card or a page hides is neither rasterised nor painted. Only what a mask neither raises nor lowers.
+void DrawList::DropWhatLiesWithin(const Rect& box) {
+  // The box's edges are hard: it covers every pixel that a smaller shape within it would touch.
+  const Rect inside{glm::max(box.min, clip_.bounds.min), glm::min(box.max, clip_.bounds.max)};
+  if (inside.min.x >= inside.max.x || inside.min.y >= inside.max.y) return;
+  // What is shown is convex, and so is whatever all of whose corners lie in it.
+  const auto shown = [&](Vec2 point) {
+    if (!inside.Contains(point) || clip_.radius <= 0) return inside.Contains(point);
+    const Rect& round = clip_.roundedBox;
+    const Vec2 nearest = glm::clamp(point, round.min + clip_.radius, round.max - clip_.radius);
+    return glm::distance(point, nearest) <= clip_.radius - 1;
+  };
+  std::erase_if(content_.commands, [&](const Command& command) {
+    if (command.stencil != Stencil::Test) return false;
+    const auto first = content_.vertices.begin() + command.firstVertex;
+    const bool hidden = std::all_of(first, first + command.vertexCount,
+                                    [&](const PixelVertex& vertex) { return shown(vertex.position); });
+    if (hidden && command.paint.picture) content_.hidden.push_back(command.paint);
+    return hidden;
+  });
 }
 
 glm::ivec2 DrawList::RasterSize(const Picture& picture, Vec2 shownSize) const {

@@ -99,6 +99,8 @@ class DrawList {
     std::vector<PixelVertex> vertices;
     // Counted from their command's first vertex.
     std::vector<uint32_t> indices;
+    // Pictures that an opaque box hides wholly, such as a scene under its card, to be made ready for when they show.
+    std::vector<Paint> hidden;
     bool operator==(const Content&) const = default;
   };
   const Content& Result() const { return content_; }
@@ -111,6 +113,9 @@ class DrawList {
 
   bool IsUpright() const;
   bool HidesEverything(const Rect& rect, Color color) const;
+  // Whether a box in that colour, drawn now, hides all that lies beneath it.
+  bool IsOpaque(Color color) const;
+  void DropWhatLiesWithin(const Rect& box);
   glm::ivec2 RasterSize(const Picture& picture, Vec2 shownSize) const;
   void AddRect(const Rect& rect, Color color, const Rect& uv, Paint paint);
   void Add(const Mesh& mesh, Paint paint);

@@ -207,6 +207,33 @@ TEST_F(RendererTest, ANewLargePictureLetsGoOfTheLargeOnesOffTheScreen) {
   EXPECT_THAT(ColorAt(0, 100), IsColor(kRed));
 }
 
+// Like a story's card over its scene: what lies wholly beneath is not rasterised for the first frame, but made ready
+// in a later one that has nothing else to make.
+TEST_F(RendererTest, AnOpaqueBoxHidesWhatLiesWhollyBeneathIt) {
+  Image& spot = Put({0, 600}, {10, 10}, kBlue);
+  renderer.Draw();
+  const size_t bare = window.Device().TextureBytes();
+  Image& beneath = Put({0, 0}, {600, 600});
+  beneath.sprite = Flag();
+  Put({0, 0}, {700, 700}, kGreen);
+  Put({0, 0}, {60, 60}).sprite = Flag();
+  renderer.Draw();
+  EXPECT_EQ(window.Device().TextureBytes(), bare);
+  spot.GetNode().anchoredPosition.x = 1;
+  renderer.Draw();
+  const size_t ready = window.Device().TextureBytes();
+  EXPECT_GT(ready, bare);
+  Look();
+  EXPECT_THAT(ColorAt(0, 100), IsColor(kGreen));
+
+  beneath.GetNode().anchoredPosition.x = 100;
+  renderer.Draw();
+  EXPECT_EQ(window.Device().TextureBytes(), ready);
+  Look();
+  EXPECT_THAT(ColorAt(365, 100), IsColor(kRed));
+  EXPECT_THAT(ColorAt(300, 100), IsColor(kGreen));
+}
+
 // The frame that shows a new scene lets the large pictures of the last one go before it makes its own.
 TEST_F(RendererTest, ANewSceneTakesTheRoomOfTheLargePicturesItHides) {
   renderer.Draw();

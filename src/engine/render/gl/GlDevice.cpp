@@ -172,7 +172,7 @@ void GlDevice::BindTarget(RenderTexture& target, bool withStencil) {
 
 std::vector<GlDevice::Batch> GlDevice::BuildBatches(const DrawList::Content& content, bool endsFrame) {
   std::erase_if(residents_, [](const auto& entry) { return !entry.second.owner; });
-  const auto regions = rasters_.Prepare(content.commands, endsFrame);
+  const auto regions = rasters_.Prepare(content.commands, content.hidden, endsFrame);
   vertices_ = content.vertices;
   indices_.clear();
   std::vector<Batch> batches;

@@ -56,11 +56,15 @@ RasterCache::Region RegionOn(const GlTexture& texture, Vec2 textureSize, glm::iv
 
 RasterCache::RasterCache() { AddPage(kPageSide); }
 
-std::vector<RasterCache::Region> RasterCache::Prepare(const std::vector<DrawList::Command>& commands, bool endsFrame) {
+std::vector<RasterCache::Region> RasterCache::Prepare(const std::vector<DrawList::Command>& commands,
+                                                      const std::vector<DrawList::Paint>& hidden, bool endsFrame) {
   ++now_;
   Trim();
   std::vector<Job> jobs;
   std::vector<const Raster*> rasters = FindAll(commands, jobs);
+  // Only large ones, which never crowd a page. Those already made are kept for when they show.
+  for (const DrawList::Paint& paint : hidden)
+    if (jobs.empty() && IsLarge(paint.pictureSize)) Find(paint, jobs);
   // A new scene would otherwise go onto a second page beside the stale rasters of the last one, doubling the memory
   // of the atlas until the next trim. Its own rasters and those on show are made again instead.
   if (WouldSpill(jobs)) {

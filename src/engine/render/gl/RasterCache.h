@@ -24,9 +24,11 @@ class RasterCache {
 
   RasterCache();
 
-  // The region of each command's picture or bitmap, made where it is lacking. The others get an empty one. The
-  // screen's list ends a frame, after the lists of that frame's cameras.
-  std::vector<Region> Prepare(const std::vector<DrawList::Command>& commands, bool endsFrame);
+  // The region of each command's picture or bitmap, made where it is lacking. The others get an empty one. A list
+  // that lacks nothing makes one of the large `hidden` pictures ready instead. The screen's list ends a frame, after
+  // the lists of that frame's cameras.
+  std::vector<Region> Prepare(const std::vector<DrawList::Command>& commands,
+                              const std::vector<DrawList::Paint>& hidden, bool endsFrame);
   // A white spot, on the page in use if `texture` is one, so that plain colour does not break a batch.
   Region White(GLuint texture) const;
   size_t Bytes() const;
