@@ -106,9 +106,11 @@ void DrawList::DropWhatLiesWithin(const Rect& box) {
   // The box's edges are hard: it covers every pixel that a smaller shape within it would touch.
   const Rect inside{glm::max(box.min, clip_.bounds.min), glm::min(box.max, clip_.bounds.max)};
   if (inside.min.x >= inside.max.x || inside.min.y >= inside.max.y) return;
-  // What is shown is convex, and so is whatever all of whose corners lie in it.
-  const auto shown = [&](Vec2 point) {
-    if (!inside.Contains(point) || clip_.radius <= 0) return inside.Contains(point);
+  // What shows of the box is convex, so a shape lies wholly within it if all its corners do.
+  const auto covered = [&](Vec2 point) {
+    if (!inside.Contains(point)) return false;
+    if (clip_.radius <= 0) return true;
+    // Short of the smoothed edge of a clip with round corners.
     const Rect& round = clip_.roundedBox;
     const Vec2 nearest = glm::clamp(point, round.min + clip_.radius, round.max - clip_.radius);
     return glm::distance(point, nearest) <= clip_.radius - 1;
@@ -117,7 +119,7 @@ void DrawList::DropWhatLiesWithin(const Rect& box) {
     if (command.stencil != Stencil::Test) return false;
     const auto first = content_.vertices.begin() + command.firstVertex;
     const bool hidden = std::all_of(first, first + command.vertexCount,
-                                    [&](const PixelVertex& vertex) { return shown(vertex.position); });
+                                    [&](const PixelVertex& vertex) { return covered(vertex.position); });
     if (hidden && command.paint.picture) content_.hidden.push_back(command.paint);
     return hidden;
   });
