@@ -285,6 +285,19 @@ TEST_F(RendererTest, ANewSceneTakesTheRoomOfTheLastOneOnTheSamePage) {
   }
 }
 
+// As when the screen seldom changes, so seldom draws: each scene shows for one frame, and those before it stay hidden.
+TEST_F(RendererTest, ScenesHiddenBeforeTheLastFrameMakeRoomOnTheSamePage) {
+  renderer.Draw();
+  const size_t onePage = window.Device().TextureBytes();
+  for (int scene = 0; scene < 6; ++scene) {
+    Node& holder = Node::Create("Scene", &canvas);
+    for (int i = 0; i < 3; ++i) Put({0, 0}, {400, 400}, kWhite, &holder).sprite = Flag();
+    renderer.Draw();
+    EXPECT_EQ(window.Device().TextureBytes(), onePage) << "scene " << scene;
+    holder.SetActive(false);
+  }
+}
+
 // Each scene's narrow picture is taller than any shelf so far and opens one of its own, so the page runs out of rows
 // with few texels handed out. A new scene then takes the room of the last ones rather than a second page.
 TEST_F(RendererTest, ShelvesOfNarrowPicturesMakeRoomOnTheSamePage) {

@@ -78,7 +78,7 @@ std::vector<RasterCache::Region> RasterCache::Prepare(const std::vector<DrawList
   // screen, though the last frame showed it.
   if (std::ranges::any_of(jobs, [](const Job& job) { return IsLarge(job.raster->size); }))
     ForgetSpareLargeOnes(endsFrame ? frameStart_ : now_ - kRecentLists);
-  if (endsFrame) frameStart_ = now_ + 1;
+  if (endsFrame) lastFrameStart_ = std::exchange(frameStart_, now_ + 1);
 
   // Tall ones first: they take longest, and pack best that way.
   std::ranges::stable_sort(jobs, std::greater{}, [](const Job& job) { return job.raster->size.y; });
@@ -116,7 +116,8 @@ bool RasterCache::WouldSpill(const std::vector<Job>& jobs) const {
   const bool fits = std::ranges::all_of(sizes, [&](glm::ivec2 size) {
     return std::ranges::any_of(pages, [&](Shelving& page) { return PlaceOn(page, size).has_value(); });
   });
-  return !fits && ShownPageArea() < kPageArea / 2;
+  // By frames rather than lists, since a screen that changes seldom draws seldom.
+  return !fits && PageAreaUsedSince(lastFrameStart_) < kPageArea / 2;
 }
 
 RasterCache::Raster& RasterCache::Find(const DrawList::Paint& paint, std::vector<Job>& jobs) {
@@ -297,14 +298,14 @@ void RasterCache::Trim() {
   // starts afresh.
   const Shelf& top = pages_.front().shelving.shelves.back();
   const bool crowded = pages_.size() > 1 || top.y + top.height > kPageSide * 2 / 3;
-  if (crowded && ShownPageArea() <= allocatedArea_ / 2) StartAfresh();
+  if (crowded && PageAreaUsedSince(now_ - kRecentLists) <= allocatedArea_ / 2) StartAfresh();
 }
 
-size_t RasterCache::ShownPageArea() const {
+size_t RasterCache::PageAreaUsedSince(int64_t since) const {
   size_t area = 0;
   for (const auto& [key, source] : sources_)
     for (const auto& raster : source.rasters)
-      if (!IsLarge(raster->size) && raster->lastUse >= now_ - kRecentLists) area += Area(raster->size + 2);
+      if (!IsLarge(raster->size) && raster->lastUse >= since) area += Area(raster->size + 2);
   return area;
 }
 

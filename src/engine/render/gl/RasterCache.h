@@ -87,7 +87,8 @@ class RasterCache {
   static bool IsSpareLargeOne(const Raster& raster, int64_t since);
   void ForgetSpareLargeOnes(int64_t since);
   void Trim();
-  size_t ShownPageArea() const;
+  // Of the rasters on the pages that the lists since `since` used.
+  size_t PageAreaUsedSince(int64_t since) const;
   void StartAfresh();
   template <class Predicate>
   void Forget(Predicate predicate);
@@ -98,8 +99,8 @@ class RasterCache {
   size_t allocatedArea_ = 0;
   // Counts the calls of Prepare.
   int64_t now_ = 0;
-  // The first list of this frame.
-  int64_t frameStart_ = 1;
+  // The first lists of this frame and of the last one.
+  int64_t frameStart_ = 1, lastFrameStart_ = 1;
   bool heapHasHoles_ = false;
 };
 
