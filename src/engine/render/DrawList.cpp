@@ -137,7 +137,7 @@ glm::ivec2 DrawList::RasterSize(const Picture& picture, Vec2 shownSize) const {
 }
 
 void DrawList::AddPicture(const std::shared_ptr<Picture>& picture, const Rect& rect, Color color) {
-  if (picture && IsVisible(rect))
+  if (picture && !picture->IsEmpty() && IsVisible(rect))
     AddRect(rect, color, kWholeUv, {.picture = picture, .pictureSize = RasterSize(*picture, rect.Size())});
 }
 
@@ -155,6 +155,7 @@ void DrawList::AddTexture(const std::shared_ptr<Texture>& texture, const Rect& r
 void DrawList::AddMesh(const Mesh& mesh) { Add(mesh, {}); }
 
 void DrawList::AddMesh(const Mesh& mesh, const std::shared_ptr<Picture>& picture, Vec2 wholeSize) {
+  if (picture && picture->IsEmpty()) return;
   Add(mesh, picture ? Paint{.picture = picture, .pictureSize = RasterSize(*picture, wholeSize)} : Paint{});
 }
 

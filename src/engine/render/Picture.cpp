@@ -71,6 +71,8 @@ Picture::Picture(std::string svg) : svg_(std::move(svg)) {
     throw Error("it has no usable viewBox");
   viewOrigin_ = {box[0], box[1]};
   viewSize_ = {box[2], box[3]};
+  const size_t next = svg_.find('<', rootTagEnd_);
+  empty_ = next == std::string::npos || std::string_view(svg_).substr(next).starts_with("</svg");
 }
 
 int Picture::BandsFor(glm::ivec2 size) {

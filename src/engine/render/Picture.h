@@ -18,6 +18,8 @@ class Picture final : public Asset {
 
   // Of its viewBox, in canvas units.
   Vec2 Size() const { return viewSize_; }
+  // With nothing inside its root, such as the extra of a person who wears none: there is nothing to rasterise.
+  bool IsEmpty() const { return empty_; }
   // Stretched to exactly this size, in bands on several threads. Safe to call from any thread.
   Bitmap Rasterise(int width, int height) const;
   // Gets each row of a band as it is made, numbered within the band.
@@ -32,6 +34,7 @@ class Picture final : public Asset {
   std::string svg_;
   size_t rootTagEnd_ = 0;
   Vec2 viewOrigin_, viewSize_;
+  bool empty_ = false;
 };
 
 }  // namespace Engine

@@ -513,5 +513,19 @@ TEST(PictureTest, RefusesWhatHasNoSize) {
   EXPECT_THAT(Picture("<svg\nviewBox = '-1,-1, 2.5 4'/>").Size(), IsAt(2.5f, 4));
 }
 
+// An empty one is left out of the list, so it takes no room on the atlas; anything inside the root counts.
+TEST(PictureTest, AnEmptyPictureIsNotDrawn) {
+  const auto drawn = [](const char* svg) {
+    DrawList list;
+    list.Begin({100, 100}, {}, 1);
+    list.AddPicture(std::make_shared<Picture>(svg), {{-10, -10}, {10, 10}});
+    return list.Result().commands.size();
+  };
+  EXPECT_EQ(drawn(R"(<svg viewBox="0 0 9 9"/>)"), 0);
+  EXPECT_EQ(drawn(R"(<svg viewBox="0 0 9 9">  </svg>)"), 0);
+  EXPECT_EQ(drawn(R"(<svg viewBox="0 0 9 9"><!-- a mark --></svg>)"), 1);
+  EXPECT_EQ(drawn(R"(<svg viewBox="0 0 9 9"><rect width="9" height="9"/></svg>)"), 1);
+}
+
 }  // namespace
 }  // namespace Engine
